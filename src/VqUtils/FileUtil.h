@@ -1,0 +1,27 @@
+// Reading and writing whole files.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vq {
+
+/// Every ErrorClass raised here names the file.
+class FileUtil {
+ public:
+  /// The whole content of a file or pipe.
+  [[nodiscard]] static std::string getFileAsString(const std::string& fileName);
+
+  /// The same with a NUL behind it. Prints the file name.
+  [[nodiscard]] static std::unique_ptr<char[]> getFileAsChar(const std::string& fileName);
+
+  /// Creates or truncates the file and writes the text without its NUL characters. Answers true
+  /// or raises.
+  static bool writeFileFromString(const std::string& fileName, std::string_view text);
+
+  /// Writes the text over the start of a file that exists. Answers false instead of raising.
+  static bool writeFileFromChar(const std::string& fileName, const char* text);
+};
+
+}  // namespace vq
