@@ -1,0 +1,48 @@
+// What the generated scanners and grammars have in common: their input, lifetime and reports.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "VqUtils/ErrorClass.h"
+#include "VqUtils/Text.h"
+
+namespace vq {
+
+/// Owns a reentrant flex scanner.
+using ScannerHandle = std::unique_ptr<void, int (*)(void*)>;
+
+/// A scanner with its extra data, from the generated `...lex_init_extra` and `...lex_destroy`.
+template <class Extra>
+ScannerHandle makeScanner(Extra* extra, int (*create)(Extra*, void**), int (*destroy)(void*)) {
+  void* scanner = nullptr;
+  if (create(extra, &scanner) != 0) throw std::bad_alloc();
+  return {scanner, destroy};
+}
+
+/// For YY_INPUT: moves the next piece of the text into the scanner's buffer, so that the text is
+/// never copied whole. Flex scans a token anew after each refill; define YY_READ_BUF_SIZE as
+/// INT_MAX, and the pieces double with the buffer, which keeps a huge token linear.
+inline int feedScanner(std::string_view& unread, char* buffer, std::size_t room) {
+  const std::size_t length = unread.copy(buffer, room);
+  unread.remove_prefix(length);
+  return static_cast<int>(length);
+}
+
+/// A scanner's refusal of a text that is no token.
+inline ErrorClass spuriousCharacterError(std::string_view token, int lineNumber) {
+  return ErrorClass(concat("encountered a spurious character in the lexer\n",
+                           "The first character is: ", token, "\nSee line number: ", lineNumber,
+                           '\n'));
+}
+
+/// A grammar's report of a fault at the token that was scanned last.
+inline std::string grammarReport(std::string_view message, int lineNumber, std::string_view token) {
+  return concat("Input is either not valid or well formed: ", message,
+                "\nSee line number: ", lineNumber, "\nThe offending text is: ", token, '\n');
+}
+
+}  // namespace vq
