@@ -1,0 +1,214 @@
+// An optimization instance in memory: its element tree, and the services that solvers build on.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "VqUtils/SparseContainers.h"
+#include "instance/DerivedArrays.h"
+#include "instance/InstanceElements.h"
+#include "instance/RowTrees.h"
+
+namespace vq {
+
+/// A reader or the builders fill the tree; after that the get-methods derive what is asked of them
+/// once and keep it. What they hand out belongs to the instance. They raise ErrorClass for a tree
+/// with a missing part, an unknown word or an index outside the instance, and do so every time.
+///
+/// Rows are the constraints 0, 1, ... and the objectives -1, -2, ...
+class VqInstance : public Comparable<VqInstance> {
+ public:
+  std::unique_ptr<InstanceHeader> instanceHeader = std::make_unique<InstanceHeader>();
+  std::unique_ptr<InstanceData> instanceData = std::make_unique<InstanceData>();
+
+  // For a caller who changes values (not counts) in the tree: while a switch is set, every request
+  // derives that group of arrays again.
+  bool m_bVariablesModified = false;
+  bool m_bObjectivesModified = false;
+  bool m_bConstraintsModified = false;
+  bool m_bLinearCoefficientsModified = false;
+
+  /// Function values come from evaluating the trees, not from the derivative tape.
+  bool m_bValuesFromTrees = false;
+
+  static constexpr std::string_view tracedAs = "VqInstance";
+  auto fields() const { return tieFields(instanceHeader, instanceData); }
+
+  // ---- Builders (InstanceBuilders.cpp). They answer false to an argument that they refuse. ----
+
+  bool setInstanceName(std::string_view name);
+  bool setInstanceSource(std::string_view source);
+  bool setInstanceDescription(std::string_view description);
+
+  bool setVariableNumber(int number);
+  bool setObjectiveNumber(int number);
+  bool setConstraintNumber(int number);
+
+  /// One element of a list whose number has been set. An unknown variable type is stored as 'C'.
+  bool addVariable(int index, std::string_view name, double lowerBound, double upperBound,
+                   char type);
+  bool addObjective(int index, std::string_view name, std::string_view maxOrMin, double constant,
+                    double weight, const SparseVector* objectiveCoefficients);
+  bool addConstraint(int index, std::string_view name, double lowerBound, double upperBound,
+                     double constant);
+
+  /// A whole list; a null array leaves the defaults. Raise ErrorClass when `number` is not the
+  /// number that has been set.
+  bool setVariables(int number, const std::string* names, const double* lowerBounds,
+                    const double* upperBounds, const char* types);
+  bool setObjectives(int number, const std::string* names, const std::string* maxOrMins,
+                     const double* constants, const double* weights,
+                     const SparseVector* const* objectiveCoefficients);
+  bool setConstraints(int number, const std::string* names, const double* lowerBounds,
+                      const double* upperBounds, const double* constants);
+
+  /// The ranges include their ends. A range that begins at 0 is not copied: the instance adopts the
+  /// array, which must come from a Buffer that has disowned it, unless the caller only lends it and
+  /// clears the `deleteArrays` of its list.
+  bool setLinearConstraintCoefficients(int numberOfValues, bool columnMajor, double* values,
+                                       int valuesBegin, int valuesEnd, int* indexes,
+                                       int indexesBegin, int indexesEnd, int* starts,
+                                       int startsBegin, int startsEnd);
+
+  /// Copies the positions `begin` to `end`. No terms at all remove the quadratic part.
+  bool setQuadraticTerms(int number, const int* rowIndexes, const int* varOneIndexes,
+                         const int* varTwoIndexes, const double* coefficients, int begin, int end);
+
+  /// Replaces the `nl` elements by one product of two variables for each term.
+  bool setQuadraticTermsInNonlinearExpressions(int number, const int* rowIndexes,
+                                               const int* varOneIndexes, const int* varTwoIndexes,
+                                               const double* coefficients);
+
+  // ---- Counts and flat arrays (InstanceArrays.cpp) ----
+
+  std::string getInstanceName();
+  std::string getInstanceSource();
+  std::string getInstanceDescription();
+
+  int getVariableNumber();
+  bool processVariables();
+  std::span<const double> getVariableLowerBounds();
+  std::span<const double> getVariableUpperBounds();
+  std::span<const char> getVariableTypes();
+  std::span<const std::string> getVariableNames();
+  int getNumberOfIntegerVariables();
+  int getNumberOfBinaryVariables();
+  int getNumberOfSemiContinuousVariables();
+  int getNumberOfSemiIntegerVariables();
+  int getNumberOfStringVariables();
+
+  int getObjectiveNumber();
+  bool processObjectives();
+  std::span<const std::string> getObjectiveNames();
+  std::span<const std::string> getObjectiveMaxOrMins();
+  std::span<const int> getObjectiveCoefficientNumbers();
+  std::span<const double> getObjectiveConstants();
+  std::span<const double> getObjectiveWeights();
+  /// Per objective, its coefficients as stored, but for the placeholders.
+  const OwnedList<SparseVector>& getObjectiveCoefficients();
+  /// Per objective, one coefficient for every variable; of a repeated index, the last.
+  std::span<const std::vector<double>> getDenseObjectiveCoefficients();
+  /// Starts each objective's gradient as its dense coefficients.
+  bool initObjGradients();
+
+  int getConstraintNumber();
+  bool processConstraints();
+  std::span<const double> getConstraintLowerBounds();
+  std::span<const double> getConstraintUpperBounds();
+  std::span<const double> getConstraintConstants();
+  /// 'E' equality, 'L' only an upper bound, 'G' only a lower bound, 'R' range, 'U' no bound.
+  std::span<const char> getConstraintTypes();
+  std::span<const std::string> getConstraintNames();
+
+  int getLinearConstraintCoefficientNumber();
+  bool processLinearConstraintCoefficients();
+  /// Whether the coefficients are stored by columns. The other order is converted on request.
+  bool getLinearConstraintCoefficientMajor();
+  /// Null without coefficients. Values stored without any indexes count as row-major, and that
+  /// matrix has no `indexes`.
+  const SparseMatrix* getLinearConstraintCoefficientsInColumnMajor();
+  const SparseMatrix* getLinearConstraintCoefficientsInRowMajor();
+
+  int getNumberOfQuadraticTerms();
+  /// Null without terms.
+  const QuadraticTerms* getQuadraticTerms();
+  /// The distinct rows of the quadratic terms, ascending.
+  std::span<const int> getQuadraticRowIndexes();
+  int getNumberOfQuadraticRowIndexes();
+
+  /// The number of `nl` elements.
+  int getNumberOfNonlinearExpressions();
+
+  // ---- One tree per row (InstanceTrees.cpp). RowTrees explains the row map and the Mod map. ----
+
+  /// Builds the arrays, both maps with the quadratic terms folded in, and the nonlinear variables.
+  bool initializeNonLinearStructures();
+  /// That, and the objective gradients.
+  bool initForAlgDiff();
+
+  /// Two steps of initializeNonLinearStructures; each runs the steps before it.
+  void duplicateExpressionTreesMap();
+  bool addQTermsToExressionTree();
+
+  int getNumberOfNonlinearObjectives();
+  int getNumberOfNonlinearConstraints();
+
+  /// The variables of the Mod trees, each with its position among them.
+  std::map<int, int> getAllNonlinearVariablesIndexMap();
+
+  std::map<int, VqExpressionTree*> getAllNonlinearExpressionTrees();
+  std::map<int, VqExpressionTree*> getAllNonlinearExpressionTreesMod();
+
+  /// Null for a row without a tree.
+  VqExpressionTree* getNonlinearExpressionTree(int rowIdx);
+  VqExpressionTree* getNonlinearExpressionTreeMod(int rowIdx);
+
+  /// The rows that have a tree, ascending.
+  std::span<const int> getNonlinearExpressionTreeIndexes();
+  std::span<const int> getNonlinearExpressionTreeModIndexes();
+  int getNumberOfNonlinearExpressionTreeIndexes();
+  int getNumberOfNonlinearExpressionTreeModIndexes();
+
+  /// These raise ErrorClass for a row without a tree.
+  NodeList getNonlinearExpressionTreeInPrefix(int rowIdx);
+  NodeList getNonlinearExpressionTreeInPostfix(int rowIdx);
+  NodeList getNonlinearExpressionTreeModInPrefix(int rowIdx);
+  NodeList getNonlinearExpressionTreeModInPostfix(int rowIdx);
+  std::string getNonlinearExpressionTreeInInfix(int rowIdx);
+
+ private:
+  /// A part of the data; null when it, or the data, is absent.
+  template <class Part>
+  Part* dataPart(std::unique_ptr<Part> InstanceData::*part) const {
+    return instanceData ? ((*instanceData).*part).get() : nullptr;
+  }
+
+  /// The elements that a part's count covers.
+  std::span<const std::unique_ptr<QuadraticTerm>> quadraticTermElements();
+  std::span<const std::unique_ptr<Nl>> nlElements();
+
+  InstanceSize size();
+  const VariableArrays& variableArrays();
+  const ObjectiveArrays& objectiveArrays();
+  const ConstraintArrays& constraintArrays();
+  CoefficientMatrices& matrices();
+  void recount();
+
+  /// With the row map built.
+  RowTrees& rowTrees();
+  /// After initializeNonLinearStructures.
+  RowTrees& modTrees();
+
+  DerivedArrays derived_;
+  std::optional<RowTrees> rowTrees_;
+  bool nonlinearStructuresReady_ = false;
+  bool algDiffInitialized_ = false;
+  std::vector<std::vector<double>> objectiveGradients_;
+};
+
+}  // namespace vq

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "Instances.h"
+#include "instance/expression/ExpressionText.h"
+#include "support/Observe.h"
+
+namespace vq::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Pair;
+
+std::string modText(VqInstance& instance, int row) {
+  return infixText(*instance.getNonlinearExpressionTreeMod(row)->root);
+}
+
+TEST(RowTrees, ALinearInstanceHasNone) {
+  const auto instance = blankInstance(2, 1, 1);
+  EXPECT_TRUE(instance->initForAlgDiff());
+  EXPECT_THAT(instance->getAllNonlinearExpressionTrees(), IsEmpty());
+  EXPECT_THAT(instance->getAllNonlinearExpressionTreesMod(), IsEmpty());
+  EXPECT_THAT(instance->getAllNonlinearVariablesIndexMap(), IsEmpty());
+  EXPECT_EQ(instance->getNumberOfNonlinearObjectives(), 0);
+  EXPECT_EQ(instance->getNumberOfNonlinearConstraints(), 0);
+  EXPECT_EQ(instance->getNumberOfNonlinearExpressionTreeIndexes(), 0);
+  EXPECT_EQ(instance->getNumberOfQuadraticRowIndexes(), 0);
+}
+
+TEST(RowTrees, ElementsOfOneRowAreAddedUpInDocumentOrder) {
+  const auto instance = blankInstance(8, 2, 1);
+  const Nl& first = addNl(*instance, 0, makeVariable(7));
+  addNl(*instance, -1, makeNumber(4));
+  addNl(*instance, 0, makeVariable(2));
+  addNl(*instance, -2, makeNumber(5));
+  const Nl& last = addNl(*instance, 0, makeVariable(7, 3));
+
+  EXPECT_THAT(instance->getAllNonlinearExpressionTrees(), ElementsAre(Key(-2), Key(-1), Key(0)));
+  EXPECT_EQ(instance->getNumberOfNonlinearObjectives(), 2);
+  EXPECT_EQ(instance->getNumberOfNonlinearConstraints(), 1);
+  EXPECT_EQ(instance->getNonlinearExpressionTree(0), last.expressionTree.get());
+  EXPECT_EQ(instance->getNonlinearExpressionTreeInInfix(0), "((x_7 + x_2) + (3*x_7))");
+  EXPECT_EQ(infixText(*first.expressionTree->root), "x_7");
+  EXPECT_THAT(instance->getAllNonlinearVariablesIndexMap(), ElementsAre(Pair(2, 0), Pair(7, 1)));
+}
+
+TEST(RowTrees, QuadraticTermsJoinTheTreesOfTheirRows) {
+  const auto instance = blankInstance(6, 1, 3);
+  addNl(*instance, 2, makeNode(NodeKind::sin, makeVariable(0)));
+  addQuadraticTerm(*instance, 1, 2, 5, 3);
+  addQuadraticTerm(*instance, 2, 4, 4, 2);
+  addQuadraticTerm(*instance, -1, 0, 0, 1);
+  addQuadraticTerm(*instance, 1, 5, 5, 1);
+  EXPECT_EQ(instance->getNonlinearExpressionTree(2)->getVariableIndiciesMap()->size(), 1);
+  EXPECT_EQ(instance->getNumberOfNonlinearConstraints(), 1);
+
+  EXPECT_TRUE(instance->addQTermsToExressionTree());  // the set-up must not fold them again
+  EXPECT_EQ(modText(*instance, 1), "(((3*x_2)*x_5) + (x_5*x_5))");
+  EXPECT_EQ(instance->getNonlinearExpressionTreeInInfix(2), "(sin( x_0) + ((2*x_4)*x_4))");
+  EXPECT_EQ(instance->getNonlinearExpressionTree(2)->getVariableIndiciesMap()->size(), 2);
+  EXPECT_EQ(instance->getNonlinearExpressionTree(1), nullptr);
+  EXPECT_EQ(instance->getNonlinearExpressionTreeMod(0), nullptr);
+  EXPECT_EQ(instance->getNumberOfNonlinearObjectives(), 1);
+  EXPECT_EQ(instance->getNumberOfNonlinearConstraints(), 2);
+  EXPECT_THAT(listed(instance->getQuadraticRowIndexes()), ElementsAre(-1, 1, 2));
+}
+
+TEST(RowTrees, WithoutNlElementsTheRowMapListsTheQuadraticRows) {
+  const auto instance = blankInstance(6, 0, 2);
+  addQuadraticTerm(*instance, 1, 2, 5, 3);
+  EXPECT_THAT(instance->getAllNonlinearVariablesIndexMap(), ElementsAre(Pair(2, 0), Pair(5, 1)));
+  EXPECT_EQ(instance->getAllNonlinearExpressionTrees(),
+            instance->getAllNonlinearExpressionTreesMod());
+  EXPECT_EQ(instance->getNonlinearExpressionTreeInInfix(1), "((3*x_2)*x_5)");
+}
+
+TEST(RowTrees, OneRowWithAMillionQuadraticTerms) {
+  constexpr int terms = 1'000'000;
+  const auto instance = blankInstance(2, 1, 0);
+  for (int t = 0; t < terms; ++t) addQuadraticTerm(*instance, -1, 0, 1, 1);
+
+  VqExpressionTree& tree = *instance->getNonlinearExpressionTreeMod(-1);
+  const double x[] = {2, 3};
+  EXPECT_EQ(tree.calculateFunction(x, true), 6.0 * terms);
+  EXPECT_EQ(tree.getVariableIndiciesMap()->size(), 2);
+  EXPECT_EQ(tree.getPrefixFromExpressionTree().size(), 4 * terms - 1);
+  EXPECT_EQ(tree.getPostfixFromExpressionTree().size(), 4 * terms - 1);
+  EXPECT_TRUE(tree.IsEqual(&tree));
+
+  const auto lengthOfSum = [](std::string_view term, std::string_view plus) {
+    return terms * term.size() + (terms - 1) * plus.size();
+  };
+  EXPECT_EQ(
+      tree.root->getNonlinearExpressionInXML().size(),
+      lengthOfSum(R"(<times><variable  idx="0"  coef="1"/><variable  idx="1"  coef="1"/></times>)",
+                  "<plus></plus>"));
+  EXPECT_EQ(instance->getNonlinearExpressionTreeInInfix(-1).size(),
+            lengthOfSum("(x_0*x_1)", "( + )"));
+}
+
+}  // namespace
+}  // namespace vq::test
