@@ -15,6 +15,13 @@ namespace vq {
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+/// The text without the white space at its ends.
+[[nodiscard]] constexpr std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isXmlSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isXmlSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 /// The text with A to Z in lower case.
 [[nodiscard]] inline std::string toLower(std::string_view text) {
   std::string lower(text);

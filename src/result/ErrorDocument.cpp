@@ -7,12 +7,6 @@
 namespace vq {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isXmlSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isXmlSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 /// What follows the first `mark`; empty when there is none.
 std::string_view after(std::string_view text, std::string_view mark) {
   const std::size_t position = text.find(mark);
