@@ -39,6 +39,14 @@ inline ErrorClass spuriousCharacterError(std::string_view token, int lineNumber)
                            '\n'));
 }
 
+/// The value of a token with the pattern of a number. One without a digit, such as ".", is
+/// spurious.
+inline double numberOfToken(std::string_view token, int lineNumber) {
+  const auto [value, length] = parseDouble(token);
+  if (length != token.size()) throw spuriousCharacterError(token, lineNumber);
+  return value;
+}
+
 /// A grammar's report of a fault at the token that was scanned last.
 inline std::string grammarReport(std::string_view message, int lineNumber, std::string_view token) {
   return concat("Input is either not valid or well formed: ", message,
