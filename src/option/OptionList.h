@@ -1,0 +1,149 @@
+// What the lists of the option tree share: a count beside the entries, filled once or appended to.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "VqUtils/Comparison.h"
+#include "VqUtils/Elements.h"
+#include "VqUtils/Text.h"
+
+namespace vq {
+
+/// The entries of a list, borrowed until the list changes.
+template <class T>
+using EntrySpan = std::span<const std::unique_ptr<T>>;
+
+/// The array of entries given to a setter: the caller's own pointers, or the data of an EntrySpan.
+template <class T>
+class EntryArray {
+ public:
+  EntryArray(std::nullptr_t) {}
+  EntryArray(const T* const* pointers) : pointers_(pointers) {}
+  EntryArray(const std::unique_ptr<T>* owners) : owners_(owners) {}
+
+  const T* operator[](int i) const {
+    return pointers_ != nullptr ? pointers_[i] : owners_[i].get();
+  }
+
+ private:
+  const T* const* pointers_ = nullptr;
+  const std::unique_ptr<T>* owners_ = nullptr;
+};
+
+/// Every class that holds a list describes it by a constant `listFields` of this type, so that one
+/// piece of code serves them all, whatever their fields are called.
+template <class Owner, class Entry>
+struct ListFields {
+  constexpr ListFields(std::string_view countName, int Owner::*count, std::string_view entryName,
+                       std::vector<Entry> Owner::*entries)
+      : countName(countName), count(count), entryName(entryName), entries(entries) {}
+
+  std::string_view countName;  ///< the attribute that carries the count
+  int Owner::*count;
+  std::string_view entryName;  ///< the element of one entry
+  std::vector<Entry> Owner::*entries;
+};
+
+template <class T>
+concept OptionList = requires {
+  T::listFields;
+};
+
+template <OptionList List>
+auto& countField(List& list) {
+  return list.*List::listFields.count;
+}
+
+template <OptionList List>
+auto& entriesField(List& list) {
+  return list.*List::listFields.entries;
+}
+
+/// The entries that the list's count covers.
+template <OptionList List>
+auto countedEntries(const List& list) {
+  return firstEntries(entriesField(list), countField(list));
+}
+
+namespace detail {
+
+/// How every setter of the option tree refuses: prints the text as a line and answers false.
+bool refuseOption(std::string_view text);
+
+/// What the two refusals of fillList call the array.
+struct ArrayNames {
+  std::string_view whenUsed;
+  std::string_view whenNegative;
+};
+
+inline bool appendCopy(std::vector<std::string>& texts, const std::string& text) {
+  texts.push_back(text);
+  return true;
+}
+
+/// False after a refusal, which only an entry with a list of its own can bring about.
+template <class Entry>
+bool appendCopy(OwnedList<Entry>& entries, const Entry* entry) {
+  if (entry == nullptr) {
+    entries.emplace_back();
+  } else if constexpr (OptionList<Entry>) {
+    auto copy = std::make_unique<Entry>();
+    if (!copy->copyFrom(*entry)) return false;
+    entries.push_back(std::move(copy));
+  } else {
+    entries.push_back(std::make_unique<Entry>(*entry));
+  }
+  return true;
+}
+
+/// Gives a list without entries copies of the n entries of the array; a refusal changes nothing.
+template <OptionList List, class Array>
+bool fillList(List& list, int n, Array array, const ArrayNames& names) {
+  if (!entriesField(list).empty()) {
+    return refuseOption(concat(names.whenUsed, " array previously used."));
+  }
+  if (n < 0) {
+    return refuseOption(concat("length of ", names.whenNegative, " array cannot be negative."));
+  }
+  std::remove_reference_t<decltype(entriesField(list))> copies;
+  copies.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    if (!appendCopy(copies, array[i])) return false;
+  }
+  entriesField(list) = std::move(copies);
+  countField(list) = n;
+  return true;
+}
+
+/// Appends a copy of a text, or of the entry that a pointer designates.
+template <OptionList List, class Entry>
+bool appendToList(List& list, const Entry& entry) {
+  if (!appendCopy(entriesField(list), entry)) return false;
+  countField(list) = countOf(entriesField(list));
+  return true;
+}
+
+/// Empties a list for a setter, as in Emptied(list)->setVar(n, array). The former entries live as
+/// long as this object, because the array may be those very entries.
+template <OptionList List>
+class Emptied {
+ public:
+  explicit Emptied(List& list) : list_(&list), former_(std::exchange(entriesField(list), {})) {
+    countField(list) = 0;
+  }
+
+  List* operator->() const { return list_; }
+
+ private:
+  List* list_;
+  std::remove_reference_t<decltype(entriesField(std::declval<List&>()))> former_;
+};
+
+}  // namespace detail
+}  // namespace vq

@@ -1,0 +1,274 @@
+#include "option/VqoLWriter.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "VqUtils/Conventions.h"
+#include "VqUtils/DocumentFrame.h"
+#include "VqUtils/XmlOutput.h"
+
+namespace vq {
+namespace {
+
+// Values
+
+/// A number that the scanner takes as a token, whose only word for infinity is INF.
+std::string numberToken(double value) {
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  return vq_dtoa_format(value);
+}
+
+/// An initial value or a bound, where INF stands for the largest finite double.
+std::string boundText(double value) {
+  if (std::abs(value) == infiniteBound) return value > 0 ? "INF" : "-INF";
+  return vq_dtoa_format(value);
+}
+
+/// Ends a line with an element's text and end tag. A text can come from outside, as a job ID does
+/// from a remote service, and must not add markup. Escaping changes none that our reader accepts.
+void endWithText(XmlOutput& out, std::string_view name, std::string_view text) {
+  std::string escaped;
+  appendEscaped(escaped, text, XmlContext::text);
+  out << '>' << escaped << "</" << name << ">\n";
+}
+
+void writeText(XmlOutput& out, std::string_view name, std::string_view text) {
+  if (text.empty()) return;
+  out << '<' << name;
+  endWithText(out, name, text);
+}
+
+// The attributes of each kind of entry
+
+void writeAttributes(XmlOutput& out, const OtherOption& option) {
+  out.attribute("name", option.name).optionalAttribute("value", option.value);
+  out.optionalAttribute("description", option.description);
+}
+
+void writeAttributes(XmlOutput& out, const PathPair& pair) {
+  out.attribute("from", pair.from).attribute("to", pair.to);
+  if (pair.makeCopy) out.attribute("makeCopy", "true");
+}
+
+/// An initial value, a basis status or a branching weight.
+template <class Entry>
+void writeAttributes(XmlOutput& out, const Entry& entry) {
+  out.attribute("idx", entry.idx);
+  if constexpr (std::is_same_v<decltype(entry.value), double> &&
+                !std::is_same_v<Entry, BranchingWeight>) {
+    out.attribute("value", boundText(entry.value));
+  } else {
+    out.attribute("value", entry.value);
+  }
+}
+
+void writeAttributes(XmlOutput& out, const InitObjBound& bound) {
+  out.attribute("idx", bound.idx).attribute("lbValue", boundText(bound.lbValue));
+  out.attribute("ubValue", boundText(bound.ubValue));
+}
+
+void writeAttributes(XmlOutput& out, const InitDualVarValue& dual) {
+  out.attribute("idx", dual.idx).attribute("lbDualValue", boundText(dual.lbDualValue));
+  out.attribute("ubDualValue", boundText(dual.ubDualValue));
+}
+
+void writeAttributes(XmlOutput& out, const SOSWeights& set) {
+  out.attribute("sosIdx", set.sosIdx).attribute("numberOfVar", set.numberOfVar);
+  out.attribute("groupWeight", numberToken(set.groupWeight));
+}
+
+template <const OtherOptionKind& Kind>
+void writeAttributes(XmlOutput& out, const OtherOptionEntry<Kind>& entry) {
+  out.attribute("idx", entry.idx).optionalAttribute("value", entry.value);
+  out.optionalAttribute("lbValue", entry.lbValue).optionalAttribute("ubValue", entry.ubValue);
+}
+
+/// A solver option, or an `other` option of variables, objectives or constraints.
+template <class Option>
+requires requires(Option option) { option.solver; }
+void writeAttributes(XmlOutput& out, const Option& option) {
+  out.attribute("name", option.name);
+  if constexpr (OptionList<Option>) out.attribute(Option::listFields.countName, countField(option));
+  out.optionalAttribute("value", option.value).optionalAttribute("solver", option.solver);
+  out.optionalAttribute("category", option.category).optionalAttribute("type", option.type);
+  out.optionalAttribute("description", option.description);
+}
+
+// Lists
+
+template <OptionList List>
+void writeEntries(XmlOutput& out, const List& list);
+
+void writeEntry(XmlOutput& out, std::string_view name, const std::string& text) {
+  out << '<' << name;
+  endWithText(out, name, text);
+}
+
+template <class Entry>
+void writeEntry(XmlOutput& out, std::string_view name, const std::unique_ptr<Entry>& entry) {
+  if (!entry) return;
+  out << '<' << name;
+  writeAttributes(out, *entry);
+  if constexpr (OptionList<Entry>) {
+    out << ">\n";
+    writeEntries(out, *entry);
+    out << "</" << name << ">\n";
+  } else {
+    out << "/>\n";
+  }
+}
+
+template <OptionList List>
+void writeEntries(XmlOutput& out, const List& list) {
+  for (const auto& entry : countedEntries(list)) writeEntry(out, List::listFields.entryName, entry);
+}
+
+template <OptionList List>
+void writeIfPresent(XmlOutput& out, std::string_view name, const std::unique_ptr<List>& list) {
+  if (!list) return;
+  out << '<' << name;
+  out.attribute(List::listFields.countName, countField(*list)) << ">\n";
+  writeEntries(out, *list);
+  out << "</" << name << ">\n";
+}
+
+template <OptionList List>
+void writeIfFilled(XmlOutput& out, std::string_view name, const std::unique_ptr<List>& list) {
+  if (list && countField(*list) > 0) writeIfPresent(out, name, list);
+}
+
+// The general, system, service and job parts
+
+template <class Limit>
+void writeLimit(XmlOutput& out, std::string_view name, const std::unique_ptr<Limit>& limit) {
+  if (!limit) return;
+  if (limit->unit.empty()) limit->unit = Limit::kind.defaultUnit;
+  const bool unlimited = std::is_same_v<Limit, MaxTime> && limit->value == infiniteBound;
+  out << '<' << name;
+  out.attribute("unit", limit->unit);
+  endWithText(out, name, unlimited ? "INF" : numberToken(limit->value));
+}
+
+void writeChildren(XmlOutput& out, const GeneralOption& general) {
+  writeText(out, "serviceURI", general.serviceURI);
+  writeText(out, "serviceName", general.serviceName);
+  writeText(out, "instanceName", general.instanceName);
+  if (const auto& location = general.instanceLocation) {
+    (out << "<instanceLocation").optionalAttribute("locationType", location->locationType);
+    endWithText(out, "instanceLocation", location->value);
+  }
+  writeText(out, "jobID", general.jobID);
+  writeText(out, "solverToInvoke", general.solverToInvoke);
+  writeText(out, "license", general.license);
+  writeText(out, "userName", general.userName);
+  writeText(out, "password", general.password);
+  if (const auto& contact = general.contact) {
+    (out << "<contact").optionalAttribute("transportType", contact->transportType);
+    endWithText(out, "contact", contact->value);
+  }
+}
+
+void writeChildren(XmlOutput& out, SystemOption& system) {
+  writeLimit(out, "minDiskSpace", system.minDiskSpace);
+  writeLimit(out, "minMemorySize", system.minMemorySize);
+  writeLimit(out, "minCPUSpeed", system.minCPUSpeed);
+  if (system.minCPUNumber != 1) out.element("minCPUNumber", system.minCPUNumber) << '\n';
+}
+
+void writeChildren(XmlOutput& out, const ServiceOption& service) {
+  writeText(out, "type", service.type);
+}
+
+void writeChildren(XmlOutput& out, JobOption& job) {
+  writeLimit(out, "maxTime", job.maxTime);
+  writeText(out, "requestedStartTime", job.requestedStartTime);
+  writeIfFilled(out, "dependencies", job.dependencies);
+  writeIfFilled(out, "requiredDirectories", job.requiredDirectories);
+  writeIfFilled(out, "requiredFiles", job.requiredFiles);
+  writeIfFilled(out, "directoriesToMake", job.directoriesToMake);
+  writeIfFilled(out, "filesToMake", job.filesToMake);
+  writeIfFilled(out, "inputDirectoriesToMove", job.inputDirectoriesToMove);
+  writeIfFilled(out, "inputFilesToMove", job.inputFilesToMove);
+  writeIfFilled(out, "outputFilesToMove", job.outputFilesToMove);
+  writeIfFilled(out, "outputDirectoriesToMove", job.outputDirectoriesToMove);
+  writeIfFilled(out, "filesToDelete", job.filesToDelete);
+  writeIfFilled(out, "directoriesToDelete", job.directoriesToDelete);
+  writeIfFilled(out, "processesToKill", job.processesToKill);
+}
+
+template <class Part>
+void writePart(XmlOutput& out, std::string_view name, const std::unique_ptr<Part>& part) {
+  if (!part) return;
+  out << '<' << name << ">\n";
+  writeChildren(out, *part);
+  writeIfFilled(out, "otherOptions", part->otherOptions);
+  out << "</" << name << ">\n";
+  if constexpr (!std::is_same_v<Part, GeneralOption>)
+    std::cout << "Done with <" << name << "> element\n";
+}
+
+// The optimization part
+
+void writeInitialValues(XmlOutput& out, const VariableOption& variables) {
+  writeIfPresent(out, "initialVariableValues", variables.initialVariableValues);
+  writeIfPresent(out, "initialVariableValuesString", variables.initialVariableValuesString);
+  writeIfPresent(out, "initialBasisStatus", variables.initialBasisStatus);
+  writeIfPresent(out, "integerVariableBranchingWeights", variables.integerVariableBranchingWeights);
+  writeIfPresent(out, "sosVariableBranchingWeights", variables.sosVariableBranchingWeights);
+}
+
+void writeInitialValues(XmlOutput& out, const ObjectiveOption& objectives) {
+  writeIfPresent(out, "initialObjectiveValues", objectives.initialObjectiveValues);
+  writeIfPresent(out, "initialObjectiveBounds", objectives.initialObjectiveBounds);
+}
+
+void writeInitialValues(XmlOutput& out, const ConstraintOption& constraints) {
+  writeIfPresent(out, "initialConstraintValues", constraints.initialConstraintValues);
+  writeIfPresent(out, "initialDualValues", constraints.initialDualValues);
+}
+
+/// The variables, objectives or constraints, whose own list is that of their other options.
+template <OptionList Section>
+void writeSection(XmlOutput& out, std::string_view name, const std::unique_ptr<Section>& section) {
+  if (!section) return;
+  out << '<' << name;
+  if (countField(*section) > 0) out.attribute(Section::listFields.countName, countField(*section));
+  out << ">\n";
+  writeInitialValues(out, *section);
+  writeEntries(out, *section);
+  out << "</" << name << ">\n";
+}
+
+void writeOptimization(XmlOutput& out, const OptimizationOption& optimization) {
+  const auto writeSize = [&](std::string_view name, int size) {
+    if (size >= 0) out.attribute(name, size) << ' ';
+  };
+  out << "<optimization";
+  writeSize("numberOfVariables", optimization.numberOfVariables);
+  writeSize("numberOfObjectives", optimization.numberOfObjectives);
+  writeSize("numberOfConstraints", optimization.numberOfConstraints);
+  out << ">\n";
+  writeSection(out, "variables", optimization.variables);
+  writeSection(out, "objectives", optimization.objectives);
+  writeSection(out, "constraints", optimization.constraints);
+  writeIfFilled(out, "solverOptions", optimization.solverOptions);
+  out << "</optimization>\n";
+}
+
+}  // namespace
+
+std::string VqoLWriter::writeVqoL(VqOption* option) {
+  if (option == nullptr) return {};
+  XmlOutput out(XmlOutput::Texts::verbatim);
+  out << xmlDeclaration << stylesheetInstruction("../stylesheets/", "VqoL") << rootStartTag("VqoL")
+      << '\n';
+  writePart(out, "general", option->general);
+  writePart(out, "system", option->system);
+  writePart(out, "service", option->service);
+  writePart(out, "job", option->job);
+  if (option->optimization) writeOptimization(out, *option->optimization);
+  out << "</vqol>\n";
+  return out.take();
+}
+
+}  // namespace vq
