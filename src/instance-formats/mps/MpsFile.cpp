@@ -1,0 +1,131 @@
+#include "instance-formats/mps/MpsFile.h"
+
+#include <CoinError.hpp>
+#include <CoinFileIO.hpp>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "VqUtils/ErrorClass.h"
+#include "VqUtils/Text.h"
+#include "instance-formats/mps/MpsScreening.h"
+
+namespace vq {
+namespace {
+
+/// The file that the library would open for a path, or else the one of just that name.
+std::string locate(const std::string& path) {
+  if (path == "-" || path == "stdin") return "stdin";
+  if (!std::filesystem::path(path).has_extension()) {
+    if (std::string name = path + ".mps"; fileCoinReadable(name)) return name;
+  }
+  if (std::string name = path; !name.empty() && fileCoinReadable(name)) return name;
+  throw ErrorClass("it cannot be opened");
+}
+
+/// The text of a plain or compressed file.
+std::string contentOf(const std::string& path) {
+  const std::unique_ptr<CoinFileInput> input(CoinFileInput::create(locate(path)));
+  std::string text;
+  std::array<char, 1 << 16> block;
+  for (int length = 0; (length = input->read(block.data(), block.size())) > 0;) {
+    text.append(block.data(), length);
+  }
+  return text;
+}
+
+ErrorClass unreadable(const std::string& path, std::string_view reason) {
+  return ErrorClass(concat("Cannot read the MPS file ", path, ": ", reason));
+}
+
+}  // namespace
+
+/// Feeds the screened text to the library, and watches what the library makes of each line.
+class MpsFile::Lines : public CoinFileInput {
+ public:
+  Lines(std::string_view text, MpsFile& file) : CoinFileInput(""), unread_(text), file_(file) {}
+
+  int read(void* /*buffer*/, int /*size*/) override { return 0; }  // only lines are asked for
+
+  char* gets(char* buffer, int size) override {
+    if (unread_.empty()) return nullptr;
+    if (lastWasData_) checkSetName(*file_.cardReader_);
+    const std::size_t length = unread_.find('\n');
+    buffer[unread_.copy(buffer, std::min<std::size_t>(length, size - 1))] = '\0';
+    unread_.remove_prefix(length + 1);
+    lastWasData_ = buffer[0] == ' ';
+    return buffer;
+  }
+
+ private:
+  /// At a second set of right-hand sides, ranges or bounds the library drops the rest of the
+  /// section, and even a line of the next one.
+  void checkSetName(const CoinMpsCardReader& card) {
+    if (card.whichSection() < COIN_RHS_SECTION) return;
+    if (card.whichSection() != section_) {
+      section_ = card.whichSection();
+      setName_ = card.columnName();
+    } else if (setName_ != card.columnName() && file_.log_.firstComplaint.empty()) {
+      file_.log_.firstComplaint =
+          concat("line ", card.cardNumber(), ": a second set \"", card.columnName(),
+                 "\" in one section, after \"", setName_, "\", is not supported");
+    }
+  }
+
+  std::string_view unread_;
+  MpsFile& file_;
+  bool lastWasData_ = false;
+  COINSectionType section_ = COIN_NO_SECTION;
+  std::string setName_;
+};
+
+int MpsFile::Messages::print() {
+  if (currentMessage_.severity() != 'I' && firstComplaint.empty()) firstComplaint = messageBuffer();
+  return CoinMessageHandler::print();
+}
+
+MpsFile::MpsFile(const std::string& path) {
+  passInMessageHandler(&log_);
+  try {
+    const ScreenedMps screened = screenMps(contentOf(path));
+    maximize_ = screened.maximize;
+    read(screened.text);
+    refuseRepeatedNames();
+  } catch (const ErrorClass& error) {
+    throw unreadable(path, error.message);
+  } catch (const CoinError& error) {
+    throw unreadable(path, error.message());
+  }
+}
+
+char MpsFile::variableType(int column) const {
+  switch (isIntegerOrSemiContinuous(column)) {
+    case 0: return 'C';
+    case 1: return 'I';
+    case 4: return 'J';
+    default: return 'D';
+  }
+}
+
+void MpsFile::read(std::string_view screenedText) {
+  cardReader_ = new CoinMpsCardReader(new Lines(screenedText, *this), this);  // the base owns both
+  const int errors = readMps();
+  if (!log_.firstComplaint.empty()) throw ErrorClass(log_.firstComplaint);
+  if (errors != 0 || getMatrixByCol() == nullptr) throw ErrorClass("it has lines in error");
+}
+
+/// The library makes two columns of one whose entries do not stand together, and only prints it.
+void MpsFile::refuseRepeatedNames() {
+  for (int j = 0; j < getNumCols(); ++j) {
+    if (columnIndex(columnName(j)) != j) {
+      throw ErrorClass(concat("the entries of column ", columnName(j), " do not stand together"));
+    }
+  }
+  for (int i = 0; i < getNumRows(); ++i) {
+    if (rowIndex(rowName(i)) != i) throw ErrorClass(concat("two rows are named ", rowName(i)));
+  }
+}
+
+}  // namespace vq

@@ -1,0 +1,120 @@
+#include "instance-formats/nl/NlFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+
+#include "VqUtils/Elements.h"
+#include "VqUtils/MemoryBudget.h"
+#include "VqUtils/Text.h"
+#include "instance/InstanceElements.h"
+// last
+#include "instance-formats/nl/AmplLibrary.h"
+
+namespace vq {
+namespace {
+
+/// Installed in place of the evaluation routines, so that every node says which operator it is.
+std::array<efunc*, 83> amplOperatorNumbers = [] {
+  std::array<efunc*, 83> table{};
+  for (std::uintptr_t i = 0; i < table.size(); ++i) {
+    table[i] = reinterpret_cast<efunc*>(i);  // NOLINT(performance-no-int-to-ptr)
+  }
+  return table;
+}();
+
+/// The suffixes that put variables into special ordered sets: the modeller's, and AMPL's own.
+std::array<SufDecl, 2> sosSuffixes{{{const_cast<char*>("sosno"), nullptr, ASL_Sufkind_real},
+                                    {const_cast<char*>("sos"), nullptr, ASL_Sufkind_var}}};
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+bool allPresent(const cde* bodies, int count) {
+  return std::all_of(bodies, bodies + count, [](const cde& body) { return body.e != nullptr; });
+}
+
+bool hasEveryObjectiveTerm(const Edaginfo& info) {
+  std::size_t terms = 0;
+  for (const ograd* term : std::span(info.Ograd_, info.n_obj_)) {
+    for (; term != nullptr; term = term->next, ++terms) {
+      if (!inRange(term->varno, info.n_var_)) return false;
+    }
+  }
+  return terms >= info.nZo_;
+}
+
+bool isWhole(const SparseMatrix& matrix, int rows) {
+  return matrix.starts[0] == 0 && std::ranges::is_sorted(matrix.starts) &&
+         matrix.starts[matrix.startCount - 1] == matrix.valueCount &&
+         std::ranges::all_of(matrix.indexes, [&](int row) { return inRange(row, rows); });
+}
+
+}  // namespace
+
+void NlFile::Release::operator()(ASL* library) const { ASL_free(&library); }
+
+NlFile::NlFile(const std::string& path) : path_(path), library_(ASL_alloc(ASL_read_fg)) {
+  suf_declare_ASL(library(), sosSuffixes.data(), sosSuffixes.size());
+  std::unique_ptr<std::FILE, CloseFile> file(jac0dim_ASL(library(), path.c_str(), path.size()));
+  checkHeader();
+  lendMatrix();
+
+  graph().I.r_ops_ = amplOperatorNumbers.data();
+  graph().p.want_derivs_ = 0;
+  fg_read_ASL(library(), file.release(), 0);
+  graph().I.r_ops_ = nullptr;
+  checkContent();
+}
+
+ASL_fg& NlFile::graph() const { return *reinterpret_cast<ASL_fg*>(library()); }
+
+ErrorClass NlFile::refusal(std::string_view reason) const {
+  return ErrorClass(concat("Cannot convert the nl file ", path_, ": ", reason));
+}
+
+void NlFile::checkHeader() const {
+  const Edaginfo& info = library()->i;
+  if (info.n_cc_ > 0) throw refusal("complementarity constraints are not supported");
+  if (info.n_lcon_ > 0) throw refusal("logical constraints are not supported");
+  if (info.nfunc_ > 0) throw refusal("imported functions are not supported");
+
+  // The library and the instance each have their own entry for everything.
+  MemoryBudget budget;
+  if (!std::in_range<int>(info.nZc_) || !budget.claim(info.nZc_, sizeof(int) + sizeof(double)) ||
+      !budget.claim(info.n_var_, 2 * bytesPerOwnedEntry<Variable>) ||
+      !budget.claim(info.n_con_, 2 * bytesPerOwnedEntry<Constraint>) ||
+      !budget.claim(info.n_obj_, 2 * bytesPerOwnedEntry<Objective>)) {
+    throw refusal("it is too large for the memory");
+  }
+}
+
+/// The library fills arrays that it is given, so the instance can take them over.
+void NlFile::lendMatrix() {
+  Edaginfo& info = library()->i;
+  matrix_ = std::make_unique<SparseMatrix>(true, info.n_var_ + 1, info.nzc_);
+  std::ranges::fill(matrix_->starts, 0);
+  std::ranges::fill(matrix_->indexes, -1);  // so that an entry that the file lacks shows
+  info.A_colstarts_ = matrix_->starts.data();
+  info.A_rownos_ = matrix_->indexes.data();
+  info.A_vals_ = matrix_->values.data();
+}
+
+void NlFile::checkContent() const {
+  for (const SufDecl& suffix : sosSuffixes) {
+    if ((suf_get_ASL(library(), suffix.name, ASL_Sufkind_var)->kind & ASL_Sufkind_input) != 0) {
+      throw refusal(concat("special ordered sets (suffix ", suffix.name, ") are not supported"));
+    }
+  }
+  // The library takes a file that ends between two segments for a whole one.
+  const Edaginfo& info = library()->i;
+  if (!allPresent(graph().I.con_de_, info.n_con_) || !allPresent(graph().I.obj_de_, info.n_obj_) ||
+      !hasEveryObjectiveTerm(info) || !isWhole(*matrix_, info.n_con_)) {
+    throw refusal("it is incomplete or damaged");
+  }
+}
+
+}  // namespace vq

@@ -1,0 +1,44 @@
+// An nl file as the AMPL Solver Library holds it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "VqUtils/ErrorClass.h"
+#include "VqUtils/SparseContainers.h"
+
+struct ASL;
+struct ASL_fg;
+
+namespace vq {
+
+class NlFile {
+ public:
+  /// Raises ErrorClass for a file that holds what an instance cannot, or that lacks a part.
+  explicit NlFile(const std::string& path);
+
+  /// The `op` of its expression nodes holds the operator's number.
+  [[nodiscard]] ASL_fg& graph() const;
+  [[nodiscard]] ASL* library() const { return library_.get(); }
+
+  /// The linear parts of the constraints, by columns, with a zero for each nonlinear entry.
+  [[nodiscard]] SparseMatrix& matrix() { return *matrix_; }
+
+  [[nodiscard]] ErrorClass refusal(std::string_view reason) const;
+
+ private:
+  struct Release {
+    void operator()(ASL* library) const;
+  };
+
+  void checkHeader() const;
+  void lendMatrix();
+  void checkContent() const;
+
+  std::string path_;
+  std::unique_ptr<SparseMatrix> matrix_;
+  std::unique_ptr<ASL, Release> library_;
+};
+
+}  // namespace vq
