@@ -16,6 +16,9 @@
 
 namespace vq {
 
+class LagrangianTree;
+class RowEvaluator;
+
 /// A reader or the builders fill the tree; after that the get-methods derive what is asked of them
 /// once and keep it. What they hand out belongs to the instance. They raise ErrorClass for a tree
 /// with a missing part, an unknown word or an index outside the instance, and do so every time.
@@ -23,6 +26,9 @@ namespace vq {
 /// Rows are the constraints 0, 1, ... and the objectives -1, -2, ...
 class VqInstance : public Comparable<VqInstance> {
  public:
+  VqInstance();
+  ~VqInstance();
+
   std::unique_ptr<InstanceHeader> instanceHeader = std::make_unique<InstanceHeader>();
   std::unique_ptr<InstanceData> instanceData = std::make_unique<InstanceData>();
 
@@ -33,7 +39,8 @@ class VqInstance : public Comparable<VqInstance> {
   bool m_bConstraintsModified = false;
   bool m_bLinearCoefficientsModified = false;
 
-  /// Function values come from evaluating the trees, not from the derivative tape.
+  /// Requests of order 0 do not record the derivative tape: until something else has, their values
+  /// come from evaluating the trees. The tape gives the same values, only faster.
   bool m_bValuesFromTrees = false;
 
   static constexpr std::string_view tracedAs = "VqInstance";
@@ -181,6 +188,92 @@ class VqInstance : public Comparable<VqInstance> {
   NodeList getNonlinearExpressionTreeModInPostfix(int rowIdx);
   std::string getNonlinearExpressionTreeInInfix(int rowIdx);
 
+  // ---- Values and derivatives (InstanceDerivatives.cpp) ----
+  //
+  // x has an entry for every variable. With new_x true it becomes the current point; with new_x
+  // false the current point stays. Whatever the order of the calls, each result belongs to the
+  // current point and the multipliers passed, and is computed once. objLambda has a multiplier for
+  // each objective and conLambda one for each constraint; only order 2 needs them. Later calls
+  // overwrite what was handed out. Any first call does the set-up it needs.
+  //
+  // A tree with a min, max, if or allDiff cannot be recorded on the tape. Such an instance answers
+  // only the value calls without an order, and those of order 0 under m_bValuesFromTrees.
+
+  /// The layout that ConstraintJacobian describes.
+  const SparseJacobianMatrix* getJacobianSparsityPattern();
+  /// Both build it; false, with nothing done, when the coefficients are stored in the other order.
+  bool getSparseJacobianFromRowMajor();
+  bool getSparseJacobianFromColumnMajor();
+
+  /// The upper triangle, by row and then by column; null without nonlinear variables.
+  const SparseHessianMatrix* getLagrangianHessianSparsityPattern();
+  /// The number of its entries.
+  int getADSparsityHessian();
+
+  /// The expression that LagrangianTree describes.
+  VqExpressionTree* getLagrangianExpTree();
+
+  /// Computes all values; at order 1 the Jacobian too; at order 2 the objective gradients and the
+  /// Hessian of the Lagrangian as well.
+  bool getIterateResults(const double* x, const double* objLambda, const double* conLambda,
+                         bool new_x, int highestOrder);
+  /// The same for one order each, at x, or at the current point when x is null.
+  bool getZeroOrderResults(const double* x, const double* objLambda, const double* conLambda);
+  bool getFirstOrderResults(const double* x, const double* objLambda, const double* conLambda);
+  bool getSecondOrderResults(const double* x, const double* objLambda, const double* conLambda);
+
+  double calculateFunctionValue(int idx, const double* x, bool new_x);
+  std::span<const double> calculateAllObjectiveFunctionValues(const double* x, bool new_x);
+  std::span<const double> calculateAllObjectiveFunctionValues(const double* x,
+                                                              const double* objLambda,
+                                                              const double* conLambda, bool new_x,
+                                                              int highestOrder);
+  std::span<const double> calculateAllConstraintFunctionValues(const double* x, bool new_x);
+  std::span<const double> calculateAllConstraintFunctionValues(const double* x,
+                                                               const double* objLambda,
+                                                               const double* conLambda, bool new_x,
+                                                               int highestOrder);
+
+  /// Dense: one entry for every variable.
+  std::span<const double> calculateObjectiveFunctionGradient(const double* x, int objIdx,
+                                                             bool new_x);
+  std::span<const double> calculateObjectiveFunctionGradient(const double* x,
+                                                             const double* objLambda,
+                                                             const double* conLambda, int objIdx,
+                                                             bool new_x, int highestOrder);
+  std::span<const std::vector<double>> calculateAllObjectiveFunctionGradients(
+      const double* x, const double* objLambda, const double* conLambda, bool new_x,
+      int highestOrder);
+
+  /// A copy of one row of the Jacobian.
+  std::unique_ptr<SparseVector> calculateConstraintFunctionGradient(const double* x, int idx,
+                                                                    bool new_x);
+  std::unique_ptr<SparseVector> calculateConstraintFunctionGradient(const double* x,
+                                                                    const double* objLambda,
+                                                                    const double* conLambda,
+                                                                    int idx, bool new_x,
+                                                                    int highestOrder);
+  const SparseJacobianMatrix* calculateAllConstraintFunctionGradients(const double* x,
+                                                                      const double* objLambda,
+                                                                      const double* conLambda,
+                                                                      bool new_x, int highestOrder);
+
+  /// The Hessian pattern with the values of the Lagrangian, or of the one row idx.
+  const SparseHessianMatrix* calculateLagrangianHessian(const double* x, const double* objLambda,
+                                                        const double* conLambda, bool new_x,
+                                                        int highestOrder);
+  const SparseHessianMatrix* calculateHessian(const double* x, int idx, bool new_x);
+
+  /// Records the tape: the Mod trees as a function of the nonlinear variables, both ascending. It
+  /// is the same at every point x.
+  bool createVqADFun(const std::vector<double>& x);
+  /// Makes vp the coefficient of t^p in a curve x(t), after those of the lower orders, and gives
+  /// that of each Mod tree. Evaluating the tape at a new current point starts a curve there.
+  std::vector<double> forwardAD(int p, std::vector<double> vp);
+  /// Entry p j + k is the coefficient of t^k in the derivative, by nonlinear variable j, of the sum
+  /// of the Mod trees weighted by w: the gradient for k = 0, the Hessian times x'(0) for k = 1.
+  std::vector<double> reverseAD(int p, const std::vector<double>& w);
+
  private:
   /// A part of the data; null when it, or the data, is absent.
   template <class Part>
@@ -204,11 +297,18 @@ class VqInstance : public Comparable<VqInstance> {
   /// After initializeNonLinearStructures.
   RowTrees& modTrees();
 
+  /// With the Jacobian laid out.
+  RowEvaluator& evaluator();
+  /// That, and at x if x is new or the first point.
+  RowEvaluator& evaluatorAt(const double* x, bool new_x);
+
   DerivedArrays derived_;
   std::optional<RowTrees> rowTrees_;
   bool nonlinearStructuresReady_ = false;
   bool algDiffInitialized_ = false;
   std::vector<std::vector<double>> objectiveGradients_;
+  std::unique_ptr<RowEvaluator> evaluator_;
+  std::unique_ptr<LagrangianTree> lagrangian_;
 };
 
 }  // namespace vq

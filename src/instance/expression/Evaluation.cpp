@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "instance/derivatives/Operations.h"
 #include "instance/expression/Nodes.h"
 #include "instance/expression/Walk.h"
 
@@ -71,7 +72,7 @@ double valueOf(const VqnLNode& node, const double* x) {
     case NodeKind::cos: return std::cos(at(0));
     case NodeKind::min: return best(operands, std::less());
     case NodeKind::max: return best(operands, std::greater());
-    case NodeKind::erf: return std::tanh((at(0) * erfCubic * at(0) + erfLinear) * at(0));
+    case NodeKind::erf: return approximateErf(at(0));
     case NodeKind::number: return asNumber(node).value;
     case NodeKind::pi: return std::numbers::pi;
     case NodeKind::e: return std::numbers::e;

@@ -79,8 +79,4 @@ constexpr const NodeKindFacts& factsOf(NodeKind kind) {
       [](const NodeKindFacts& facts, NodeKind sought) { return facts.kind < sought; });
 }
 
-/// The erf kind stands for the approximation tanh((erfCubic * a * a + erfLinear) * a).
-inline constexpr double erfLinear = 1.128409090909091;
-inline constexpr double erfCubic = 0.10113636363636364;
-
 }  // namespace vq

@@ -14,6 +14,7 @@
 
 namespace vq {
 
+class TapeRecorder;
 class VqnLNode;
 class XmlOutput;
 
@@ -51,6 +52,10 @@ class VqnLNode {
   /// The value at x, which has an entry for every variable. Each node on the way keeps its own
   /// value in `functionValue`.
   double calculateFunction(const double* x);
+
+  /// Records the subtree, which becomes the recorder's topmost operand. `varPositions` gives each
+  /// variable index its place in the tape's domain. Raises ErrorClass for min, max, if and allDiff.
+  void constructADTape(std::span<const int> varPositions, TapeRecorder& recorder) const;
 
   /// Adds each variable index that is new to the map, numbered in the order of first appearance.
   void getVariableIndexMap(std::map<int, int>* variables) const;
