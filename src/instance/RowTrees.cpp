@@ -142,8 +142,8 @@ void RowTrees::collectVariables() {
         return leaveNode;
       }
       if (visited == 0 && lacksOperand(node)) {
-        throw ErrorClass(concat("a ", node.getTokenName(), " node of row ", rows[position].row,
-                                " lacks an operand"));
+        throw ErrorClass(concat("an operand of ", node.getTokenName(), " is missing in row ",
+                                rows[position].row));
       }
       return visited;
     });

@@ -13,6 +13,7 @@
 #include "instance/DerivedArrays.h"
 #include "instance/InstanceElements.h"
 #include "instance/RowTrees.h"
+#include "instance/StageLists.h"
 
 namespace vq {
 
@@ -274,6 +275,58 @@ class VqInstance : public Comparable<VqInstance> {
   /// of the Mod trees weighted by w: the gradient for k = 0, the Hessian times x'(0) for k = 1.
   std::vector<double> reverseAD(int p, const std::vector<double>& w);
 
+  // ---- The instance as readable algebra (ModelPrinting.cpp). Both run initForAlgDiff. ----
+
+  std::string printModel();
+  /// One line; raises ErrorClass for a row outside the instance.
+  std::string printModel(int row);
+
+  // ---- Time domain (InstanceTimeDomain.cpp). Nothing here raises. ----
+
+  /// "interval", "stages" or "".
+  std::string getTimeDomainFormat() const;
+  /// "interval", "stages" or "none"; deletes the form that is not named.
+  bool setTimeDomain(std::string_view format);
+
+  /// Refused when there are stages.
+  bool setTimeDomainInterval(double start, double horizon);
+  double getTimeDomainIntervalStart() const;
+  double getTimeDomainIntervalHorizon() const;
+
+  /// New stages with no variables, no constraints and all objectives. Like the setters below it is
+  /// refused when there is an interval.
+  bool setTimeDomainStages(int number, const std::string* names);
+
+  /// Give each of `number` stages a range (Ordered) or a list (Unordered) of members; refused when
+  /// there is another number of stages already. The members are stored even when the answer is
+  /// false because they do not share out the variables or constraints, or miss an objective.
+  bool setTimeDomainStageVariablesOrdered(int number, const int* numberOfVariables,
+                                          const int* startIdx);
+  bool setTimeDomainStageVariablesUnordered(int number, const int* numberOfVariables,
+                                            const int* const* varIndexes);
+  bool setTimeDomainStageConstraintsOrdered(int number, const int* numberOfConstraints,
+                                            const int* startIdx);
+  bool setTimeDomainStageConstraintsUnordered(int number, const int* numberOfConstraints,
+                                              const int* const* conIndexes);
+  bool setTimeDomainStageObjectivesOrdered(int number, const int* numberOfObjectives,
+                                           const int* startIdx);
+  bool setTimeDomainStageObjectivesUnordered(int number, const int* numberOfObjectives,
+                                             const int* const* objIndexes);
+
+  /// An instance without stages counts as one stage.
+  int getTimeDomainStageNumber() const;
+
+  /// One entry per stage, valid until the same getter is called again.
+  std::span<const std::string> getTimeDomainStageNames();
+  std::span<const int> getTimeDomainStageNumberOfVariables();
+  std::span<const int> getTimeDomainStageNumberOfConstraints();
+  std::span<const int> getTimeDomainStageNumberOfObjectives();
+
+  /// The members that the matching getter above has counted last; empty before it was called.
+  std::span<const std::vector<int>> getTimeDomainStageVarList();
+  std::span<const std::vector<int>> getTimeDomainStageConList();
+  std::span<const std::vector<int>> getTimeDomainStageObjList();
+
  private:
   /// A part of the data; null when it, or the data, is absent.
   template <class Part>
@@ -303,6 +356,7 @@ class VqInstance : public Comparable<VqInstance> {
   RowEvaluator& evaluatorAt(const double* x, bool new_x);
 
   DerivedArrays derived_;
+  StageLists stageLists_;
   std::optional<RowTrees> rowTrees_;
   bool nonlinearStructuresReady_ = false;
   bool algDiffInitialized_ = false;
