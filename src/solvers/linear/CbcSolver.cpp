@@ -1,0 +1,127 @@
+// Cbc, the branch-and-cut solver, run through its command driver on top of Clp.
+//
+// Its preprocessing gets about one in 400 small random problems wrong: the point is infeasible, or
+// is not the optimum. It is too valuable to switch off, so its answers are checked instead.
+
+#include <CbcModel.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "solvers/linear/CbcArguments.h"
+#include "solvers/linear/ClpSolver.h"
+
+namespace vq {
+namespace {
+
+/// Up to this many coefficients, a second opinion takes only milliseconds.
+constexpr int smallProblemSize = 300;
+
+/// With fewer, an assertion in the library fails.
+constexpr int leastColumns = 3;
+
+constexpr double tolerance = 1e-5;
+
+double marginAround(double value) { return tolerance * std::max(1.0, std::abs(value)); }
+
+Ending endingOf(const CbcModel& model) {
+  if (model.isProvenOptimal()) return ending::optimal;
+  if (model.isProvenInfeasible()) return ending::integerInfeasible;
+  if (model.isContinuousUnbounded()) return ending::relaxationUnbounded;
+  if (model.isProvenDualInfeasible()) return ending::relaxationDualInfeasible;
+  if (model.isNodeLimitReached()) return ending::nodeLimit;
+  if (model.isSecondsLimitReached()) return ending::timeLimit;
+  if (model.isSolutionLimitReached()) return ending::solutionLimit;
+  if (model.isAbandoned()) return ending::abandoned;
+  return ending::unknown;
+}
+
+class CbcBackEnd final : public ClpSolver {
+ public:
+  void load(const LinearProblem& problem) override {
+    ClpSolver::load(problem);
+    osi_.setInteger(problem.integerColumns.data(), countOf(problem.integerColumns));
+  }
+
+  void setNativeOptions(SolverOptionList options) override { arguments_ = cbcArguments(options); }
+
+  LinearOutcome solve() override {
+    if (problem_->hasContradictoryBounds()) return {.ending = ending::integerInfeasible};
+    while (osi_.getNumCols() < leastColumns) osi_.addCol(0, nullptr, nullptr, 0.0, 0.0, 0.0);
+
+    auto [outcome, sense] = run(arguments_);
+    if (sense != problem_->sense) return outcome;  // turned round by an option such as "maximize"
+    const bool small = problem_->matrix.getNumElements() <= smallProblemSize;
+    const bool sound = isSound(outcome);
+    if (small || !sound || outcome.ending == ending::integerInfeasible ||
+        outcome.ending == ending::relaxationUnbounded) {
+      // Cbc takes over Clp's mistakes about infeasible and unbounded problems.
+      const Ending relaxation = endingOfRelaxation(*problem_);
+      if (relaxation == ending::unbounded) return {.ending = ending::relaxationUnbounded};
+      if (relaxation == ending::infeasible && outcome.values.empty()) {
+        return {.ending = ending::integerInfeasible};
+      }
+    }
+    if (!sound) {
+      arguments_.emplace_back("-preprocess=off");
+      outcome = run(arguments_).outcome;
+    }
+    return small ? audited(std::move(outcome)) : outcome;
+  }
+
+ private:
+  struct Run {
+    LinearOutcome outcome;
+    double sense;
+  };
+
+  [[nodiscard]] Run run(const std::vector<std::string>& arguments) const {
+    std::vector<const char*> argv{"Vq"};
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    argv.insert(argv.end(), {"-solve", "-quit"});
+    CbcModel model(osi_);
+    CbcMain0(model);
+    CbcMain1(countOf(argv), argv.data(), model);
+
+    LinearOutcome outcome{.ending = endingOf(model)};
+    if (model.bestSolution() != nullptr) {
+      const double* values = model.solver()->getColSolution();
+      outcome.values.assign(values, values + problem_->columnCount());
+      outcome.objective = model.getObjValue();
+    }
+    return {std::move(outcome), model.solver()->getObjSense()};
+  }
+
+  /// Whether the point, if there is one, is feasible and has the objective value reported.
+  [[nodiscard]] bool isSound(const LinearOutcome& outcome) const {
+    if (!outcome.objective) return true;
+    double offset = 0;
+    osi_.getDblParam(OsiObjOffset, offset);
+    const double cost = problem_->costOf(outcome.values);
+    return std::abs(cost) < hugeNumber && problem_->violationOf(outcome.values) <= tolerance &&
+           std::abs(cost - offset - *outcome.objective) <= marginAround(cost);
+  }
+
+  /// The outcome, unless a short plain search proves a better one.
+  [[nodiscard]] LinearOutcome audited(LinearOutcome outcome) const {
+    if (outcome.ending != ending::optimal && outcome.ending != ending::integerInfeasible) {
+      return outcome;
+    }
+    LinearOutcome plain =
+        run({"-log=0", "-preprocess=off", "-cuts=off", "-heuristics=off", "-maxNodes=500"}).outcome;
+    if (plain.ending != ending::optimal || !plain.objective || !isSound(plain)) return outcome;
+    const bool better =
+        !outcome.objective ||
+        problem_->sense * (*outcome.objective - *plain.objective) > marginAround(*plain.objective);
+    return better ? plain : outcome;
+  }
+
+  std::vector<std::string> arguments_{"-log=0"};
+};
+
+}  // namespace
+
+std::unique_ptr<LinearSolver> makeCbcSolver() { return std::make_unique<CbcBackEnd>(); }
+
+}  // namespace vq

@@ -1,0 +1,171 @@
+// SYMPHONY, the branch-and-cut solver, through its Osi interface.
+
+#include <OsiSymSolverInterface.hpp>
+
+#include <utility>
+
+#include "VqUtils/Conventions.h"
+#include "VqUtils/ErrorClass.h"
+#include "VqUtils/Text.h"
+#include "option/VqOption.h"
+#include "solvers/linear/ClpSolver.h"
+
+// Last, because of its macros.
+#include <symphony.h>
+
+namespace vq {
+namespace {
+
+/// How far the search for any integer point may go.
+constexpr int feasibilityNodeLimit = 1000;
+
+/// The library reads a parameter as one line, into a buffer of 256 characters.
+constexpr std::size_t longestParameter = 250;
+
+void loadMinimization(OsiSymSolverInterface& osi, const LinearProblem& problem,
+                      std::span<const double> costs) {
+  CoinPackedMatrix matrix = problem.matrix;
+  std::vector<double> rowLower;
+  std::vector<double> rowUpper;
+  const auto addBounds = [&](double lower, double upper) {
+    const bool bounded = lower > -infiniteBound || upper < infiniteBound;
+    if (bounded) {
+      rowLower.push_back(lower);
+      rowUpper.push_back(upper);
+    }
+    return bounded;
+  };
+
+  // The library takes a row without bounds for a violated one.
+  std::vector<int> freeRows;
+  for (int i = 0; i < problem.rowCount(); ++i) {
+    if (!addBounds(problem.rowLower[i], problem.rowUpper[i])) freeRows.push_back(i);
+  }
+  matrix.deleteRows(countOf(freeRows), freeRows.data());
+
+  // It divides by the length of a bounded column, so an empty one gets its bounds as a row too.
+  matrix.reverseOrdering();
+  const std::unique_ptr<int[]> columnLengths(matrix.countOrthoLength());
+  for (int j = 0; j < problem.columnCount(); ++j) {
+    if (columnLengths[j] == 0 && addBounds(problem.columnLower[j], problem.columnUpper[j])) {
+      const double one = 1;
+      matrix.setExtraMajor(1);  // grows by doubling
+      matrix.appendRow(1, &j, &one);
+    }
+  }
+  matrix.setExtraMajor(0);
+  matrix.reverseOrdering();
+
+  osi.loadProblem(matrix, problem.columnLower.data(), problem.columnUpper.data(), costs.data(),
+                  rowLower.data(), rowUpper.data());
+  for (const int j : problem.integerColumns) osi.setInteger(j);
+  osi.setSymParam("verbosity", -2);
+  osi.setSymParam("prep_level", -1);  // its preprocessing crashes on some tiny problems
+}
+
+/// The Osi queries know only a few of the endings, and one of them always throws.
+Ending run(OsiSymSolverInterface& osi) {
+  osi.branchAndBound();
+  switch (sym_get_status(osi.getSymphonyEnvironment())) {
+    case TM_OPTIMAL_SOLUTION_FOUND:
+    case PREP_OPTIMAL_SOLUTION_FOUND: return ending::optimal;
+    case TM_NO_SOLUTION:
+    case PREP_NO_SOLUTION: return ending::infeasible;
+    case TM_UNBOUNDED: return ending::unbounded;
+    case TM_TIME_LIMIT_EXCEEDED: return ending::timeLimit;
+    case TM_NODE_LIMIT_EXCEEDED: return ending::nodeLimit;
+    case TM_ITERATION_LIMIT_EXCEEDED: return ending::iterationLimit;
+    case TM_TARGET_GAP_ACHIEVED: return ending::gapLimit;
+    case TM_FOUND_FIRST_FEASIBLE: return ending::solutionLimit;
+    default: return osi.isAbandoned() ? ending::abandoned : ending::undecided;
+  }
+}
+
+/// It always minimizes, because the library's maxima can be wrong. It gets no starting point,
+/// because after one that is optimal the library finds the problem infeasible.
+class SymphonySolver final : public OsiBackEnd<OsiSymSolverInterface> {
+ public:
+  void load(const LinearProblem& problem) override {
+    problem_ = &problem;
+    loadMinimization(osi_, problem, problem.minimizedCosts());
+  }
+
+  using OsiBackEnd::setParameter;
+  void setParameter(OsiDblParam parameter, double value) override {
+    if (parameter == OsiObjOffset) {
+      objectiveOffset_ = value;
+    } else {
+      OsiBackEnd::setParameter(parameter, value);
+    }
+  }
+
+  void setNativeOptions(SolverOptionList options) override {
+    for (const SolverOption* option : options) {
+      checkParameter(*option);
+      parameters_.emplace_back(option->name, option->value);
+    }
+  }
+
+  LinearOutcome solve() override {
+    if (problem_->hasContradictoryBounds()) return {.ending = ending::infeasible};
+    // Not before the run is isolated: the library's answer to a bad value is exit().
+    for (const auto& [name, value] : parameters_) osi_.setSymParam(name, value);
+    LinearOutcome outcome{.ending = corrected(run(osi_))};
+    if (outcome.ending == ending::infeasible || outcome.ending == ending::unbounded ||
+        outcome.ending == ending::relaxationUnbounded) {
+      return outcome;
+    }
+    if (const double* values = osi_.getColSolution()) {
+      outcome.values.assign(values, values + problem_->columnCount());
+      outcome.objective = problem_->costOf(outcome.values) - objectiveOffset_;
+    }
+    return outcome;
+  }
+
+ private:
+  /// Gives the common mistakes a clear message. The library can be asked about most parameters.
+  void checkParameter(const SolverOption& option) const {
+    if (option.name.size() + option.value.size() > longestParameter) {
+      throw ErrorClass("a SYMPHONY option is too long");
+    }
+    int integer = 0;
+    double number = 0;
+    if ((osi_.getSymParam(option.name, integer) || osi_.getSymParam(option.name, number)) &&
+        parseDouble(option.value).length == 0) {
+      throw ErrorClass(concat("the SYMPHONY option \"", option.name, "\" needs a number"));
+    }
+  }
+
+  /// The library takes over Clp's mistakes about unbounded problems, and calls a problem unbounded
+  /// without knowing that it has a feasible point.
+  [[nodiscard]] Ending corrected(Ending reported) const {
+    const Ending relaxation = endingOfRelaxation(*problem_);
+    if (relaxation == ending::unbounded) return endingWithUnboundedRelaxation();
+    if (reported == ending::unbounded) {
+      return relaxation == ending::infeasible ? ending::infeasible : ending::abandoned;
+    }
+    const bool refuted = reported == ending::infeasible && relaxation == ending::optimal &&
+                         problem_->integerColumns.empty();
+    return refuted ? ending::abandoned : reported;
+  }
+
+  [[nodiscard]] Ending endingWithUnboundedRelaxation() const {
+    if (problem_->integerColumns.empty()) return ending::unbounded;
+    OsiSymSolverInterface withoutCosts;
+    loadMinimization(withoutCosts, *problem_, std::vector<double>(problem_->columnCount()));
+    withoutCosts.setSymParam("node_limit", feasibilityNodeLimit);
+    const Ending feasibility = run(withoutCosts);
+    if (feasibility == ending::optimal) return ending::unbounded;
+    return feasibility == ending::infeasible ? ending::infeasible : ending::relaxationUnbounded;
+  }
+
+  const LinearProblem* problem_ = nullptr;
+  double objectiveOffset_ = 0;
+  std::vector<std::pair<std::string, std::string>> parameters_;
+};
+
+}  // namespace
+
+std::unique_ptr<LinearSolver> makeSymphonySolver() { return std::make_unique<SymphonySolver>(); }
+
+}  // namespace vq

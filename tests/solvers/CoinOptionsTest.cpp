@@ -1,0 +1,133 @@
+#include "Solving.h"
+#include "solvers/CoinSolver.h"
+#include "support/Observe.h"
+
+namespace vq::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// The optimum is 10 + 7 at (3, 2), whatever the type.
+std::string vqilOfType(char type) {
+  return vqilOf({"max", {{1, 1, 3}, {2, 0, 5, type}}, {{-inf, {1, 3}, 9}}, 10});
+}
+
+std::string vqilFor(const std::string& solver) { return vqilOfType(solver == "cbc" ? 'I' : 'C'); }
+
+const Option foreign{"ipopt", "tol", "1", "numeric"};
+
+TEST(CoinOptions, AnOffsetReplacesTheConstant) {
+  const std::string vqol = vqolOf({{"osi", "OsiObjOffset", "2.5", "OsiDblParam"}});
+  for (const std::string solver : {"clp", "cbc", "dylp", "symphony", "vol"}) {
+    EXPECT_THAT(solveWith(solver, vqilFor(solver), vqol).objective, isNear(4.5, 0.3)) << solver;
+  }
+}
+
+TEST(CoinOptions, TolerancesReachTheBridges) {
+  const std::string nearlyFeasible = vqilOf({"min", {{0, 0, 1}}, {{1.001, {1}, inf}}});
+  const std::string vqol = vqolOf({{"osi", "OsiPrimalTolerance", "0.1", "OsiDblParam"},
+                                   {"osi", "OsiDualTolerance", "1e9", "OsiDblParam"}});
+  for (const std::string solver : {"dylp", "vol"}) {
+    EXPECT_NE(solveWith(solver, nearlyFeasible).status, "optimal") << solver;
+    EXPECT_EQ(solveWith(solver, nearlyFeasible, vqol).status, "optimal") << solver;
+  }
+}
+
+TEST(CoinOptions, DecideWhetherTheLibraryPrints) {
+  const auto prints = [](const std::string& solver, const std::vector<Option>& options) {
+    return !outputOf([&] { return solveWith(solver, vqilFor(solver), vqolOf(options)); }).empty();
+  };
+  const Option talk{"osi", "OsiDoReducePrint", "TRUE", "OsiHintParam"};
+  EXPECT_FALSE(prints("clp", {foreign}));
+  EXPECT_TRUE(prints("clp", {talk}));
+  EXPECT_FALSE(prints("clp", {{"osi", "OsiDoReducePrint", "false", "OsiIntParam"}}));
+  EXPECT_FALSE(prints("symphony", {}));
+  EXPECT_FALSE(prints("cbc", {}));
+  EXPECT_TRUE(prints("cbc", {foreign}));
+}
+
+TEST(CoinOptions, TheLastStrengthHoldsAndNoSolverCanBeForced) {
+  const Option hint{"osi", "OsiDoScale", "true", "OsiHintParam"};
+  const Option force{"osi", "OsiForceDo", "", "OsiHintStrength"};
+  const Option attempt{"osi", "OsiHintTry", "", "OsiHintStrength"};
+  for (const std::string solver : {"clp", "cbc", "dylp", "symphony", "vol"}) {
+    SCOPED_TRACE(solver);
+    EXPECT_EQ(solveWith(solver, vqilFor(solver), vqolOf({hint, force})).generalStatus, "error");
+    EXPECT_EQ(solveWith(solver, vqilFor(solver), vqolOf({force, hint, attempt})).generalStatus,
+              "normal");
+  }
+  EXPECT_THAT(solveWith("clp", vqilFor("clp"), vqolOf({hint, force})).message,
+              StartsWith("Coin Solver Error: "));
+}
+
+TEST(CoinOptions, HarmfulOnesGiveAnErrorResult) {
+  const struct {
+    Option option;
+    std::string message;
+  } cases[] = {
+      {{"cbc", ""}, "is not the name of an option"},
+      {{"cbc", "-"}, "is not the name of an option"},
+      {{"cbc", "stdin"}, "would read standard input"},
+      {{"cbc", "import=-"}, "would read standard input"},
+      {{"cbc", "IMPORT", "other.mps"}, "would keep Cbc from solving the instance"},
+      {{"cbc", "quit"}, "would keep Cbc from solving the instance"},
+      {{"cbc", "maxN"}, "needs a value"},
+      {{"symphony", "node_limit", "many"}, "needs a number"},
+      {{"symphony", "time_limit", ""}, "needs a number"},
+      {{"symphony", std::string(2000, 'x'), "1"}, "is too long"},
+      // The library exits.
+      {{"symphony", "prep_level", "none"}, "ended without an answer (exit status 1)"},
+  };
+  for (const auto& [option, message] : cases) {
+    EXPECT_THAT(solveWith(option.solver, vqilOfType('I'), vqolOf({option})).message,
+                HasSubstr(message));
+  }
+}
+
+TEST(CoinOptions, UnknownOnesAreHarmless) {
+  for (const std::string solver : {"cbc", "symphony"}) {
+    const std::string vqol = vqolOf({{solver, "noSuchOption", "word"}});
+    EXPECT_THAT(solveWith(solver, vqilOfType('I'), vqol).objective, isNear(17)) << solver;
+  }
+}
+
+TEST(CoinOptions, CbcTakesCommandsAndLimits) {
+  EXPECT_THAT(solveWith("cbc", vqilFor("cbc"), vqolOf({{"cbc", "minimize"}})).values,
+              areNear({1, 0}));
+
+  const Answer stopped = solveWith(
+      "cbc", vqilOfSample("lseu"),
+      vqolOf({{"cbc", "heuristics", "off"}, {"cbc", "cuts", "off"}, {"cbc", "maxNodes", "0"}}));
+  EXPECT_EQ(stopped.description, "node limit reached");
+  EXPECT_EQ(stopped.objective, std::nullopt);
+  EXPECT_THAT(stopped.values, IsEmpty());
+}
+
+TEST(CoinOptions, InitialValuesAreCheckedAndDoNoHarm) {
+  const auto messageFor = [](InitialValue value, const std::vector<Option>& options) {
+    return solveWith("clp", vqilFor("clp"), vqolOf(options, {value})).message;
+  };
+  EXPECT_EQ(messageFor({2, 1}, {foreign}), "Illegal index value in variable initialization");
+  EXPECT_EQ(messageFor({0, 0.5}, {foreign}), "Initial value outside of bounds");
+  EXPECT_EQ(messageFor({0, 3.5}, {foreign}), "Initial value outside of bounds");
+  EXPECT_EQ(messageFor({0, 3.5}, {}), "(absent)");  // they count only beside solver options
+
+  const std::string optimalStart = vqolOf({foreign}, {{1, 2}, {0, 3}});
+  for (const std::string solver : {"clp", "cbc", "dylp", "symphony"}) {
+    EXPECT_THAT(solveWith(solver, vqilFor(solver), optimalStart).objective, isNear(17)) << solver;
+  }
+}
+
+TEST(CoinOptions, AFailureIsAnnouncedAndNotRepeated) {
+  CoinSolver solver;
+  EXPECT_EQ(outputOf([&] { return solveWith(solver, vqilFor("clp"), "<vqol><broken"); }),
+            "THERE IS AN ERROR\n");
+  EXPECT_TRUE(solver.optionsApplied);
+  solver.solve();
+  EXPECT_THAT(Answer(solver.resultText).objective, isNear(17));
+}
+
+}  // namespace
+}  // namespace vq::test
