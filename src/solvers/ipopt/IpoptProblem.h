@@ -1,0 +1,91 @@
+// An instance as Ipopt sees it. Every number comes from the instance's derivative services.
+#pragma once
+
+#include <IpTNLP.hpp>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "solvers/Failure.h"
+
+namespace vq {
+
+class VqInstance;
+class VqOption;
+class VqResult;
+
+/// Ipopt counts the references to a problem and deletes it with the last. It calls get_nlp_info
+/// first and finalize_solution last; the rest come in any order.
+class IpoptProblem : public Ipopt::TNLP {
+ public:
+  /// Borrows all four; only `option` may be null.
+  IpoptProblem(VqInstance* instance, const VqOption* option, VqResult* result,
+               std::string* errorMessage)
+      : instance(instance), option(option), result(result), errorMessage(errorMessage) {}
+
+  [[nodiscard]] bool isLinear() const;
+  [[nodiscard]] bool isMaximisation() const;
+
+  /// Hands Ipopt -f in place of the objective f. The result still speaks of f.
+  void negateObjective() { objectiveSign_ = -1; }
+
+  /// Refuses an instance whose variables are not all continuous.
+  bool get_nlp_info(int& n, int& m, int& jacobianSize, int& hessianSize,
+                    IndexStyleEnum& indexStyle) override;
+  bool get_bounds_info(int n, double* xLower, double* xUpper, int m, double* gLower,
+                       double* gUpper) override;
+  bool get_scaling_parameters(double& objectiveScaling, bool& scaleVariables, int n,
+                              double* variableScaling, bool& scaleConstraints, int m,
+                              double* constraintScaling) override;
+  bool get_starting_point(int n, bool wantX, double* x, bool wantZ, double* zLower, double* zUpper,
+                          int m, bool wantLambda, double* lambda) override;
+
+  bool eval_f(int n, const double* x, bool newX, double& value) override;
+  bool eval_grad_f(int n, const double* x, bool newX, double* gradient) override;
+  /// False when a constraint has no value at x, which makes Ipopt shorten its step.
+  bool eval_g(int n, const double* x, bool newX, int m, double* values) override;
+
+  // Without `values`, these two give the positions of the entries.
+  bool eval_jac_g(int n, const double* x, bool newX, int m, int size, int* rows, int* columns,
+                  double* values) override;
+  bool eval_h(int n, const double* x, bool newX, double objectiveFactor, int m,
+              const double* lambda, bool newLambda, int size, int* rows, int* columns,
+              double* values) override;
+
+  /// Fills `result`.
+  void finalize_solution(Ipopt::SolverReturn reason, int n, const double* x, const double* zLower,
+                         const double* zUpper, int m, const double* g, const double* lambda,
+                         double objective, const Ipopt::IpoptData* data,
+                         Ipopt::IpoptCalculatedQuantities* quantities) override;
+
+  VqInstance* instance;
+  const VqOption* option;
+  VqResult* result;
+  std::string* errorMessage;  ///< receives the message of an exception that leaves a callback
+
+ private:
+  template <class Callback>
+  auto notingErrors(Callback callback) {
+    try {
+      return callback();
+    } catch (...) {
+      *errorMessage = messageOfCurrentFailure();
+      throw;
+    }
+  }
+
+  [[nodiscard]] bool hasObjective() const;
+
+  /// Tells the instance of a new point in a callback that needs nothing of it, since Ipopt will not
+  /// call the point new again.
+  void announce(const double* x, bool newX);
+
+  [[nodiscard]] std::vector<double> reducedCosts(std::span<const double> x, const double* zLower,
+                                                 const double* zUpper,
+                                                 std::span<const double> duals);
+
+  double objectiveSign_ = 1;
+};
+
+}  // namespace vq
