@@ -1,0 +1,63 @@
+// What the requests share: the texts that they work on and the delivery of their results.
+#include "solver-service/FrontEnd.h"
+
+#include <utility>
+
+#include "VqUtils/ErrorClass.h"
+#include "VqUtils/FileUtil.h"
+#include "agent/VqSolverAgent.h"
+#include "result/ErrorDocument.h"
+#include "solver-service/Browser.h"
+#include "solver-service/InputOutput.h"
+#include "solvers/Failure.h"
+
+namespace vq {
+
+void FrontEnd::reset_options() { *this = FrontEnd(); }
+
+void FrontEnd::loadInstanceText() {
+  options.vqilText = readNamedFile(options.vqilPath);
+  instanceTextConverted_ = false;
+}
+
+void FrontEnd::loadOptionText() {
+  options.vqolText = readNamedFile(options.vqolPath);
+  optionTextBuilt_ = false;
+}
+
+void FrontEnd::dropConvertedInstance() {
+  if (std::exchange(instanceTextConverted_, false)) options.vqilText.clear();
+}
+
+void FrontEnd::errorResult(std::string_view message, Browser browser) const {
+  deliverResult(errorDocument(message), browser);
+}
+
+bool FrontEnd::attempt(Browser browserOnError, const std::function<void()>& request) {
+  // An option text built for an earlier request may name an earlier job, or none.
+  if (std::exchange(optionTextBuilt_, false)) options.vqolText.clear();
+  try {
+    request();
+    return true;
+  } catch (...) {
+    errorResult(messageOfCurrentFailure(), browserOnError);
+    return false;
+  }
+}
+
+void FrontEnd::deliverResult(std::string_view result, Browser browser) const {
+  if (options.vqrlPath.empty()) return print(result, '\n');
+
+  const std::string file = unquoted(options.vqrlPath);
+  FileUtil::writeFileFromString(file, result);
+  if (browser == Browser::launch && !options.browser.empty()) {
+    launchBrowser(unquoted(options.browser), file);
+  }
+}
+
+VqSolverAgent FrontEnd::agent() const {
+  if (options.serviceLocation.empty()) throw ErrorClass("please specify service location (url)");
+  return VqSolverAgent(unquoted(options.serviceLocation));
+}
+
+}  // namespace vq

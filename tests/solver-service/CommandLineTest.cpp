@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "Program.h"
+#include "VqUtils/VersionInfo.h"
+#include "solver-service/HelpTexts.h"
+
+namespace vq {
+namespace {
+
+using test::errorIn;
+using test::objectiveIn;
+using test::XmlDocument;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class CommandLine : public testing::Test {
+ protected:
+  test::Program program;
+};
+
+TEST_F(CommandLine, HelpWinsOverVersionAndNeitherReadsAFile) {
+  const test::Run help = program.run({"-v", "--help", "-vqil", "missing"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.output, getVersionInfo() + "\n\n" + get_help() + "\n");
+  EXPECT_EQ(std::ranges::count(get_help(), '\n'), 70);
+
+  const test::Run version = program.run({"--version", "-vqil", "missing"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, getVersionInfo() + "\n\n" + get_version() + "\n");
+}
+
+TEST_F(CommandLine, AFailedStartEndsWithOneAndAFailedRequestWithZero) {
+  program.write("broken.vqil", "<vqil><instanceHeader/><instanceData><oops");
+  const std::string unreadable = " Could not read the given file: missing\n";
+  const std::string noLocation = "please specify service location (url)";
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;
+  } cases[] = {
+      {{"-config", "missing"}, 1, unreadable},
+      {{"-vqil", "missing"}, 1, unreadable},
+      {{"-vqil", "absent", "-vqol", "missing"}, 1, unreadable},
+      {{"-vqplInput", "missing"}, 1, unreadable},
+      {{"<", "-vqrl", "unused"}, 1, "The first character is: <\n"},
+      {{"\xFF"}, 1, "The first character is: "},
+      {{"-vqrl", "unused", "-dat", std::string(4981, 'x')}, 1, "has too many characters"},
+      {{"-dat", std::string(4993, 'x')}, 0, "specified locally but GAMSIP not present"},
+      {{"quit"}, 0, "given for a local solve --- \n information in the vqol file is ignored"},
+      {{"-vqil", "broken.vqil"}, 0, ""},
+      {{"-mps", "missing"}, 0, "missing"},
+      {{"-serviceMethod", "send", "-nl", "examples/fence.nl"}, 0, noLocation},
+      {{"-serviceMethod", "getJobID"}, 0, noLocation},
+      {{"-serviceMethod", "retrieve"}, 0, noLocation},
+      {{"-serviceMethod", "kill", "-vqplOutput", "unused"}, 0, noLocation},
+      {{"-serviceMethod", "knock"}, 0, noLocation},
+      {{"-serviceMethod", "retrieve", "-serviceLocation", "localhost/"}, 0, "there is no JobID"},
+      {{"-serviceMethod", "kill", "-serviceLocation", "localhost/"}, 0, "there is no JobID"},
+      {{"-dat", "x", "-serviceLocation", "localhost/"}, 0, "without GAMSUTILS configured"},
+  };
+  for (const auto& [arguments, status, message] : cases) {
+    SCOPED_TRACE(testing::PrintToString(arguments).substr(0, 100));
+    const test::Run run = program.run(arguments);
+    EXPECT_EQ(run.status, status);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.result().text("//generalStatus/@type"), "error");
+    EXPECT_THAT(errorIn(run.result()), HasSubstr(message));
+  }
+  EXPECT_FALSE(std::filesystem::exists(program.pathOf("unused")));
+}
+
+TEST_F(CommandLine, TheConfigurationFileHasTheLastWord) {
+  program.write("my settings", "-mps\n  examples/feed.mps\r\n-config missing vqrl out");
+  const test::Run run = program.run(
+      {"-config", "\"my settings\"", "-mps", "missing", "-vqrl", "unused", "-solver", "DyLP"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.results().empty());
+  const XmlDocument result(program.read("out"));
+  EXPECT_NEAR(objectiveIn(result), 12, 1e-9);
+  EXPECT_THAT(result.text("//solverInvoked"), HasSubstr("dylp"));
+}
+
+TEST_F(CommandLine, QuotedValuesNameFilesAndTheBrowserGetsOneArgument) {
+  program.installBrowser("my browser");
+  for (const std::string format : {"vqil", "mps", "nl"}) {
+    const std::string example = format == "vqil" ? "linear" : format == "mps" ? "feed" : "fence";
+    program.write("a b." + format, program.read("examples/" + example + "." + format));
+    const test::Run run = program.run({"-" + format, "\"a b." + format + "\"", "-vqrl",
+                                       "\"r; $(exit) *\"", "-browser", "\"./my browser\""});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.output, EndsWith("browser: 1 [r; $(exit) *] </vqrl>\n"));
+    EXPECT_EQ(errorIn(XmlDocument(program.read("r; $(exit) *"))), "(no error)");
+  }
+}
+
+TEST_F(CommandLine, TheBrowserShowsTheErrorsOfASolveAndOfTheStartOnly) {
+  program.installBrowser("b");
+  const auto outputOf = [&](const std::string& arguments) {
+    return program.run({"-browser ./b -vqrl r", arguments}).output.substr(getVersionInfo().size());
+  };
+  EXPECT_EQ(outputOf("-serviceMethod solve"), "browser: 1 [r] </vqrl>\n");
+  EXPECT_EQ(outputOf("-vqil missing"), "browser: 1 [r] </vqrl>\n");
+  EXPECT_EQ(outputOf("-serviceMethod retrieve"), "");
+  EXPECT_THAT(outputOf("vqrl"), Not(HasSubstr("browser:")));
+  EXPECT_THAT(outputOf("-browser ./none"), StartsWith("Could not start the browser ./none: "));
+}
+
+TEST_F(CommandLine, AResultThatCannotBeWrittenEndsTheRunWithOne) {
+  const std::string solve = "\"$0\" -vqil examples/linear.vqil ";
+  const struct {
+    std::string command, output, errors;
+  } cases[] = {
+      {solve + "-vqrl no/folder", " There was a problem opening the file: no/folder\n"},
+      {solve + "-vqrl /dev/full", " There was a problem writing the file: /dev/full\n"},
+      {"\"$0\" -vqil missing -vqrl no/folder", "missing\n\n There was a problem opening the file"},
+      {solve + ">/dev/full", "", "standard output"},
+      {solve + ">&-", "", "standard output"},
+      {"mkfifo pipe; exec 3<>pipe 4>pipe 3<&-; " + solve + ">&4", "", "standard output"},
+      {"yes list | \"$0\" >/dev/full", "", "standard output"},
+  };
+  for (const auto& [command, output, errors] : cases) {
+    const test::Run run = program.shell(command);
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_THAT(run.output, HasSubstr(output));
+    EXPECT_THAT(run.errors, HasSubstr(errors));
+  }
+  EXPECT_EQ(program.shell(solve + "-vqrl out >/dev/full").status, 0);
+}
+
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer cannot start within a limit on address space
+TEST_F(CommandLine, RunningOutOfMemoryGivesAnErrorResult) {
+  const test::Run run = program.shell("ulimit -v 400000; exec \"$0\" -vqil /dev/zero");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(errorIn(run.result()), HasSubstr("memory"));
+}
+#endif
+
+}  // namespace
+}  // namespace vq
