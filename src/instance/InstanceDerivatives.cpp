@@ -157,10 +157,10 @@ bool VqInstance::getSecondOrderResults(const double* x, const double* objLambda,
 // ---- Values ----
 
 double VqInstance::calculateFunctionValue(int idx, const double* x, bool new_x) {
-  if (idx < -getObjectiveNumber()) {
+  if (idx < -evaluator().size().objectives) {
     throw ErrorClass("objective function index not valid in VqInstance::calculateFunctionValue");
   }
-  if (idx >= getConstraintNumber()) {
+  if (idx >= evaluator().size().constraints) {
     throw ErrorClass("constraint index not valid in VqInstance::calculateFunctionValue");
   }
   return evaluatorAt(x, new_x).value(idx);
@@ -198,7 +198,7 @@ std::span<const double> VqInstance::calculateAllConstraintFunctionValues(const d
 
 std::span<const double> VqInstance::calculateObjectiveFunctionGradient(const double* x, int objIdx,
                                                                        bool new_x) {
-  if (objIdx >= 0 || objIdx < -getObjectiveNumber()) {
+  if (objIdx >= 0 || objIdx < -evaluator().size().objectives) {
     throw ErrorClass("invalid index passed to calculateObjectiveFunctionGradient");
   }
   evaluatorAt(x, new_x).differentiate(objIdx);
@@ -231,7 +231,7 @@ std::unique_ptr<SparseVector> VqInstance::calculateConstraintFunctionGradient(
     const double* x, const double* objLambda, const double* conLambda, int idx, bool new_x,
     int highestOrder) {
   requireDerivativeOrder(highestOrder, "calculateConstraintFunctionGradient");
-  if (!inRange(idx, getConstraintNumber())) {
+  if (!inRange(idx, evaluator().size().constraints)) {
     throw ErrorClass("invalid index passed to calculateConstraintFunctionGrad");
   }
   const SparseJacobianMatrix& jacobian =
@@ -265,7 +265,7 @@ const SparseHessianMatrix* VqInstance::calculateLagrangianHessian(const double* 
 }
 
 const SparseHessianMatrix* VqInstance::calculateHessian(const double* x, int idx, bool new_x) {
-  if (idx < -getObjectiveNumber() || idx >= getConstraintNumber()) {
+  if (idx < -evaluator().size().objectives || idx >= evaluator().size().constraints) {
     throw ErrorClass("invalid index passed to calculateHessian");
   }
   evaluateSecondOrder(evaluatorAt(x, new_x), [idx](int row) { return row == idx ? 1.0 : 0.0; });

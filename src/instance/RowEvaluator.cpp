@@ -25,6 +25,7 @@ RowEvaluator::RowEvaluator(RowTrees& trees, const SparseMatrix* linear, Instance
 RowTape& RowEvaluator::tape() { return tape_ ? *tape_ : tape_.emplace(trees_, size_.variables); }
 
 void RowEvaluator::moveTo(const double* x, AffineParts parts) {
+  if (!x && !point_.empty()) throw ErrorClass("no point was given at which to evaluate");
   std::copy_n(x, point_.size(), point_.begin());
   parts_ = parts;
   std::ranges::fill(progress_, Progress::nothing);
@@ -95,7 +96,8 @@ void RowEvaluator::differentiateObjectives() {
 
 void RowEvaluator::differentiateConstraints() {
   if (hasJacobian_) return;
-  for (int row = 0; row < size_.constraints; ++row) differentiate(row);
+  // From the last row, so that the tape is read in one direction throughout.
+  for (int row = size_.constraints; row-- > 0;) differentiate(row);
   hasJacobian_ = true;
 }
 

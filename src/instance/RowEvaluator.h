@@ -32,6 +32,8 @@ class RowEvaluator {
   RowEvaluator(RowTrees& trees, const SparseMatrix* linear, InstanceSize size,
                std::vector<std::vector<double>>& objectiveGradients);
 
+  [[nodiscard]] InstanceSize size() const { return size_; }
+
   /// Recorded on first request, which is always after the linear terms have been folded.
   RowTape& tape();
   [[nodiscard]] int taylorOrder() const { return tape_ ? tape_->taylorOrder() : -1; }

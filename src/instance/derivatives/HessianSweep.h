@@ -39,9 +39,10 @@ class HessianSweep {
  public:
   explicit HessianSweep(int variableCount) : placeOf_(variableCount) {}
 
-  /// Delivers weight times the Hessian of an evaluated row.
+  /// Delivers weight times the Hessian of an evaluated row. Flattened so that the debt stays in
+  /// registers.
   template <class Sink>
-  void run(const Tape& tape, int row, double weight, Sink& sink) {
+  [[gnu::flatten]] void run(const Tape& tape, int row, double weight, Sink& sink) {
     Tape::Cursor at = tape.startOf(row + 1);
     Debt debt{.adjoint = weight};
     while (true) {

@@ -107,7 +107,8 @@ inline int TapeHessian::entryOf(int i, int j) const {
 void TapeHessian::evaluate(std::span<const double> weights, std::span<double> values) {
   std::ranges::fill(values, 0);
   auto add = [this, values](int i, int j, double value) { values[entryOf(i, j)] += value; };
-  for (int row = 0; row < tape_.rowCount(); ++row) {
+  // From the last row, so that the tape is read in one direction throughout.
+  for (int row = tape_.rowCount(); row-- > 0;) {
     if (weights[row] != 0) sweep_.run(tape_, row, weights[row], add);
   }
 }

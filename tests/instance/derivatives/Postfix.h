@@ -17,15 +17,15 @@ inline NodePtr fromPostfix(const std::string& text) {
   OwnedList<VqnLNode> nodes;
   std::istringstream words(text);
   for (std::string word; words >> word;) {
-    const std::string name = word.substr(0, word.find(':'));
-    const auto facts = std::ranges::find(nodeKinds, name, &NodeKindFacts::token);
-    if (facts != nodeKinds.end()) {
-      nodes.push_back(makeNode(facts->kind));
-      if (name != word) nodes.back()->setNumberOfChildren(std::stoi(word.substr(name.size() + 1)));
-    } else if (word[0] == 'x') {
+    if (word[0] == 'x') {
       nodes.push_back(makeVariable(std::stoi(word.substr(1))));
-    } else {
+    } else if (word[0] == '-' || isDigit(word[0])) {
       nodes.push_back(makeNumber(std::stod(word)));
+    } else {
+      const std::size_t colon = word.find(':');
+      const std::string_view name = std::string_view(word).substr(0, colon);
+      nodes.push_back(makeNode(std::ranges::find(nodeKinds, name, &NodeKindFacts::token)->kind));
+      if (colon != word.npos) nodes.back()->setNumberOfChildren(std::stoi(word.substr(colon + 1)));
     }
   }
   return VqnLNode::createExpressionTreeFromPostfix(std::move(nodes));
