@@ -393,7 +393,8 @@ otherObjs: %empty | otherObjs OBJSTART entryBegins otherEntryAttributes objRest 
 
 constraints:
     %empty
-  | CONSTRAINTSSTART { lists.beginList(constraintsPart.create(option), otherConstraintOptionsRules); }
+  | CONSTRAINTSSTART
+      { lists.beginList(constraintsPart.create(option), otherConstraintOptionsRules); }
       otherConstraintOptionCount constraintsRest { lists.endList(); };
 otherConstraintOptionCount: %empty | NUMBEROFOTHERCONSTRAINTOPTIONSATT count;
 constraintsRest:
