@@ -103,6 +103,13 @@ struct SolverOption : Comparable<SolverOption> {
   std::string description;
 };
 
+/// A SolverOption, or an `other` option of variables, objectives or constraints: the same six
+/// texts.
+template <class T>
+concept OptionForSolver = requires(T option) {
+  option.solver;
+};
+
 struct SolverOptions : Comparable<SolverOptions> {
   bool setSolverOptions(int n, EntryArray<SolverOption> options);
   bool addSolverOption(std::string_view name, std::string_view value, std::string_view solver,

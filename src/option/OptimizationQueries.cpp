@@ -16,7 +16,7 @@ int countOr(int absent, const List* list) {
   return list != nullptr ? countField(*list) : absent;
 }
 
-template <class Option>
+template <OptionForSolver Option>
 std::vector<const Option*> meantFor(std::string_view solverName, EntrySpan<Option> options) {
   std::vector<const Option*> selected;
   for (const auto& option : options) {

@@ -32,9 +32,7 @@ struct VqoLAttributes {
   void store(SOSWeights& entry) const;
   void store(InitDualVarValue& entry) const;
 
-  /// A solver option, or an `other` option of variables, objectives or constraints.
-  template <class Option>
-  requires requires(Option option) { option.solver; }
+  template <OptionForSolver Option>
   void store(Option& entry) const {
     copy(Attribute::name, entry.name);
     copy(Attribute::value, entry.value);

@@ -83,9 +83,7 @@ void writeAttributes(XmlOutput& out, const OtherOptionEntry<Kind>& entry) {
   out.optionalAttribute("lbValue", entry.lbValue).optionalAttribute("ubValue", entry.ubValue);
 }
 
-/// A solver option, or an `other` option of variables, objectives or constraints.
-template <class Option>
-requires requires(Option option) { option.solver; }
+template <OptionForSolver Option>
 void writeAttributes(XmlOutput& out, const Option& option) {
   out.attribute("name", option.name);
   if constexpr (OptionList<Option>) out.attribute(Option::listFields.countName, countField(option));
