@@ -26,8 +26,9 @@ function(vq_add_library name)
     endif()
     target_sources(${name} PRIVATE ${source})
   endforeach()
-  target_include_directories(${name}
-    PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/.. ${CMAKE_CURRENT_BINARY_DIR}/..)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  # As system headers, the generated ones are spared by the linter.
+  target_include_directories(${name} SYSTEM PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/..)
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
