@@ -30,7 +30,8 @@ double best(Operands operands, Better better) {
               [&](double held, double next) { return better(next, held) ? next : held; });
 }
 
-bool allDifferent(Operands operands) {
+/// Out of line, or its sorting would burden the evaluation of every other kind.
+[[gnu::noinline]] bool allDifferent(Operands operands) {
   std::vector<double> values;
   values.reserve(operands.size());
   for (const NodePtr& operand : operands) {

@@ -2,6 +2,8 @@
 // the depth of a tree is limited by memory alone.
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "instance/expression/VqnLNode.h"
@@ -21,21 +23,24 @@ class Walker {
   /// answering `visited` takes all children in order. An empty slot counts as visited at once.
   template <class Step>
   void walk(Node& root, Step&& step) {
-    path_.clear();
+    std::size_t depth = 0;
     Place here{&root, 0};
     while (true) {
       const int next = step(*here.node, here.visited);
       if (inRange(next, here.node->numberOfChildren())) {
         ++here.visited;
-        if (Node* child = here.node->children()[next].get()) {
-          path_.push_back(here);
-          here = {child, 0};
+        Node* child = here.node->children()[next].get();
+        if (child == nullptr) continue;
+        if (child->numberOfChildren() == 0) {
+          step(*child, 0);  // half of all nodes are leaves, and need no place on the path
+          continue;
         }
-      } else if (path_.empty()) {
+        if (depth == path_.size()) path_.resize(2 * depth + 16);
+        path_[depth++] = std::exchange(here, {child, 0});
+      } else if (depth == 0) {
         return;
       } else {
-        here = path_.back();
-        path_.pop_back();
+        here = path_[--depth];
       }
     }
   }
@@ -46,7 +51,7 @@ class Walker {
     int visited;
   };
 
-  std::vector<Place> path_;  ///< the ancestors of the current node
+  std::vector<Place> path_;  ///< begins with the ancestors of the current node
 };
 
 /// A single walk.
