@@ -162,6 +162,13 @@ void appendDouble(std::string& text, double value) {
 
 std::string vq_dtoa_format(double value) { return concat(value); }
 
+std::string sixDigits(double value) {
+  std::array<char, 16> digits;
+  char* const first = digits.data();
+  return {first,
+          std::to_chars(first, first + digits.size(), value, std::chars_format::general, 6).ptr};
+}
+
 char* vq_dtoa(double value, int /*mode*/, int /*ndigits*/, int* decpt, int* sign, char** end) {
   thread_local std::string lastDigits;
   const ShortestDecimal decimal(value);

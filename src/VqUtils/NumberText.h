@@ -28,6 +28,9 @@ void appendDouble(std::string& text, double value);
 /// The same form as a text of its own.
 [[nodiscard]] std::string vq_dtoa_format(double value);
 
+/// Six significant digits in the form of printf's %g, as in 2.5, 0.0001 and 1.23457e+08.
+[[nodiscard]] std::string sixDigits(double value);
+
 /// The shortest digits d1 d2 ... such that |value| reads back from 0.d1d2... * 10^decpt; for
 /// values that are not finite, their word and a decpt of 9999. Only mode 0 exists, so `mode` and
 /// `ndigits` have no effect. The digits last until vq_freedtoa or the next call.

@@ -1,7 +1,5 @@
 #include "result/VqrLWriter.h"
 
-#include <array>
-#include <charconv>
 #include <concepts>
 #include <type_traits>
 
@@ -12,14 +10,6 @@
 
 namespace vq {
 namespace {
-
-/// Resource amounts and the utilization have six significant digits, in the form of printf's %g.
-std::string sixDigits(double value) {
-  std::array<char, 16> digits;
-  char* const first = digits.data();
-  return {first,
-          std::to_chars(first, first + digits.size(), value, std::chars_format::general, 6).ptr};
-}
 
 /// One document while it is written. The format fixes every blank and line break, odd ones too.
 class ResultDocument {

@@ -1,6 +1,4 @@
 // Nodes as tokens and as VqiL.
-#include <array>
-#include <charconv>
 #include <cmath>
 
 #include "VqUtils/Text.h"
@@ -11,14 +9,6 @@
 
 namespace vq {
 namespace {
-
-/// As printf's %g.
-std::string sixDigits(double value) {
-  std::array<char, 32> text;
-  char* const begin = text.data();
-  return {begin,
-          std::to_chars(begin, begin + text.size(), value, std::chars_format::general, 6).ptr};
-}
 
 std::string childCount(const VqnLNode& node) { return concat('[', node.numberOfChildren(), ']'); }
 
