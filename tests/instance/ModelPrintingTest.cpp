@@ -43,6 +43,15 @@ y Type = I  Lower Bound =  -1  Upper Bound =  2.5
             "row index 4 of a call of printModel is outside the instance");
 }
 
+TEST(ModelPrinting, ATermThatTheJacobianHasFoldedAppearsOnce) {
+  const auto instance = blankInstance(2, 0, 1);
+  setMatrix(*instance, false, {0, 2}, {0, 1}, {2, 3});
+  addNl(*instance, 0, makeNode(NodeKind::sin, makeVariable(0)));
+  EXPECT_EQ(instance->printModel(0), "2*x_0 + 3*x_1 + sin( x_0)\n");
+  instance->getJacobianSparsityPattern();
+  EXPECT_EQ(instance->printModel(0), "3*x_1 + (sin( x_0) + (2*x_0))\n");
+}
+
 TEST(ModelPrinting, AnEmptyInstance) {
   EXPECT_EQ(VqInstance().printModel(), "\nObjectives:\n\nConstraints:\n\nVariables:\n");
 }
