@@ -321,7 +321,8 @@ class VqResult : public Comparable<VqResult> {
                                  std::string_view value, std::string_view description,
                                  const int* indexList, int n);
 
-  // Solver-specific results of the variables, such as reduced costs
+  // Solver-specific results of the variables, such as reduced costs. Here and for the objectives
+  // and constraints, sizing the entries or the enumerations of a result replaces those it had.
 
   bool setNumberOfOtherVariableResults(int solIdx, int n);
   bool setAnOtherVariableResultSparse(int solIdx, int otherIdx, std::string_view name,
