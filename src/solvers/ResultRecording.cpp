@@ -1,10 +1,5 @@
 #include "solvers/ResultRecording.h"
 
-#include <algorithm>
-#include <numeric>
-#include <string>
-#include <vector>
-
 #include "VqUtils/ErrorClass.h"
 #include "VqUtils/VersionInfo.h"
 #include "instance/VqInstance.h"
@@ -51,14 +46,9 @@ void recordDuals(VqResult& result, std::span<const double> duals) {
 
 void recordReducedCosts(VqResult& result, std::span<const double> reducedCosts) {
   if (reducedCosts.empty()) return;
-  std::vector<int> indexes(reducedCosts.size());
-  std::iota(indexes.begin(), indexes.end(), 0);
-  std::vector<std::string> texts(reducedCosts.size());
-  std::ranges::transform(reducedCosts, texts.begin(), vq_dtoa_format);
   result.setNumberOfOtherVariableResults(onlySolution, 1);
-  result.setAnOtherVariableResultSparse(onlySolution, 0, "reduced costs", "",
-                                        "the variable reduced costs", indexes.data(), texts.data(),
-                                        countOf(texts));
+  result.setAnOtherVariableResultDense(onlySolution, 0, "reduced costs", "",
+                                       "the variable reduced costs", reducedCosts);
 }
 
 }  // namespace vq
