@@ -1,6 +1,7 @@
 #include "solvers/VqIpoptSolver.h"
 
 #include <IpIpoptApplication.hpp>
+#include <dlfcn.h>
 
 #include "VqUtils/ErrorClass.h"
 #include "VqUtils/Text.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr bool allowClobber = true;
 constexpr bool dontPrint = true;
 
+ErrorClass failure(std::string_view reason) {
+  return ErrorClass(concat("Ipopt FAILED TO SOLVE THE PROBLEM: ", reason));
+}
+
 void applyFixedSettings(Ipopt::OptionsList& settings, const IpoptProblem& problem) {
   settings.SetIntegerValue("print_level", 0);
   settings.SetIntegerValue("max_iter", 20000);
@@ -24,7 +29,6 @@ void applyFixedSettings(Ipopt::OptionsList& settings, const IpoptProblem& proble
   if (problem.isLinear()) {
     settings.SetStringValue("hessian_constant", "yes", allowClobber, dontPrint);
   }
-  // Ipopt only minimises. This makes it ask the problem for a scaling factor, which is then -1.
   if (problem.isMaximisation()) settings.SetStringValue("nlp_scaling_method", "user-scaling");
 }
 
@@ -35,14 +39,24 @@ void apply(Ipopt::OptionsList& settings, const SolverOption& option) {
   if (option.type == "string") settings.SetStringValue(option.name, option.value);
 }
 
-/// Whether the scaling of a maximisation is still negative under the user's settings, which may
-/// have replaced the method or added a negative factor of their own.
-bool scalingMaximises(const Ipopt::OptionsList& settings) {
-  std::string method;
+/// Ipopt ends the process when these two settings find no HSL library. Its other HSL routines fail
+/// in an orderly way.
+void refuseMissingRoutines(const Ipopt::OptionsList& settings) {
+  for (const auto& [name, routine] : {std::pair("linear_solver", "ma97"),
+                                      std::pair("nlp_scaling_method", "equilibration-based")}) {
+    std::string value;
+    settings.GetStringValue(name, value, "");
+    if (value == routine && dlopen("libhsl.so", RTLD_LAZY) == nullptr) {
+      throw failure(concat(name, ' ', value, " needs libhsl.so, which is not installed"));
+    }
+  }
+}
+
+/// Whether the user has made Ipopt maximise, in the way that its manual recommends.
+bool scalesNegatively(const Ipopt::OptionsList& settings) {
   double factor = 1;
-  settings.GetStringValue("nlp_scaling_method", method, "");
   settings.GetNumericValue("obj_scaling_factor", factor, "");
-  return (method == "user-scaling") != (factor < 0);
+  return factor < 0;
 }
 
 }  // namespace
@@ -84,12 +98,13 @@ void IpoptSolver::solve() {
     Ipopt::IpoptApplication& application = *library_->ipoptApplication;
     IpoptProblem& problem = *library_->ipoptProblem;
     application.Initialize(std::string("ipopt.opt"));
-    if (problem.isMaximisation() && !scalingMaximises(*application.Options())) {
+    refuseMissingRoutines(*application.Options());
+    if (problem.isMaximisation() && !scalesNegatively(*application.Options())) {
       problem.negateObjective();
     }
-    if (application.OptimizeTNLP(&problem) < Ipopt::Restoration_Failed) {
-      throw ErrorClass(concat("Ipopt FAILED TO SOLVE THE PROBLEM: ", errorMessage));
-    }
+    const Ipopt::ApplicationReturnStatus status = application.OptimizeTNLP(&problem);
+    if (status < Ipopt::Restoration_Failed) throw failure(errorMessage);
+    if (result->getSolutionNumber() <= 0) throw failure("an option has withheld the solution");
     renderResult();
   });
 }

@@ -15,6 +15,10 @@ namespace {
 /// An irregular number, unlikely to be a singular or stationary point of a model's functions.
 constexpr double defaultStart = 1.7171;
 
+bool anyNaN(std::span<const double> values) {
+  return std::ranges::any_of(values, [](double value) { return std::isnan(value); });
+}
+
 void requireContinuous(VqInstance& instance) {
   if (instance.getNumberOfIntegerVariables() + instance.getNumberOfBinaryVariables() > 0) {
     throw ErrorClass("Ipopt does not solve integer programs -- please try Bonmin or Couenne");
@@ -23,6 +27,18 @@ void requireContinuous(VqInstance& instance) {
       instance.getNumberOfSemiIntegerVariables() > 0 || instance.getNumberOfStringVariables() > 0) {
     throw ErrorClass(
         "Ipopt does not solve programs with semi-continuous, semi-integer or string variables");
+  }
+}
+
+/// Without a free variable Ipopt looks at the one point there is. It crashes if a constraint has no
+/// value there, and calls the point optimal if the objective has none.
+void requireValuesIfAllFixed(VqInstance& instance) {
+  const std::span point = instance.getVariableLowerBounds();
+  if (!std::ranges::equal(point, instance.getVariableUpperBounds())) return;
+  const std::span objectives = instance.calculateAllObjectiveFunctionValues(point.data(), true);
+  if ((!objectives.empty() && !std::isfinite(objectives.front())) ||
+      anyNaN(instance.calculateAllConstraintFunctionValues(point.data(), true))) {
+    throw ErrorClass("no variable is free, and the objective or a constraint has no value");
   }
 }
 
@@ -56,6 +72,7 @@ bool IpoptProblem::get_nlp_info(int& n, int& m, int& jacobianSize, int& hessianS
         isLinear() ? nullptr : instance->getLagrangianHessianSparsityPattern();
     hessianSize = hessian != nullptr ? hessian->number : 0;
     indexStyle = C_STYLE;
+    requireValuesIfAllFixed(*instance);
     return true;
   });
 }
@@ -74,11 +91,9 @@ bool IpoptProblem::get_bounds_info(int /*n*/, double* xLower, double* xUpper, in
 bool IpoptProblem::get_scaling_parameters(double& objectiveScaling, bool& scaleVariables, int /*n*/,
                                           double* /*variableScaling*/, bool& scaleConstraints,
                                           int /*m*/, double* /*constraintScaling*/) {
-  return notingErrors([&] {
-    objectiveScaling = isMaximisation() ? -1 : 1;
-    scaleVariables = scaleConstraints = false;
-    return true;
-  });
+  objectiveScaling = 1;
+  scaleVariables = scaleConstraints = false;
+  return true;
 }
 
 bool IpoptProblem::get_starting_point(int n, bool /*wantX*/, double* x, bool wantZ, double* zLower,
@@ -126,7 +141,7 @@ bool IpoptProblem::eval_g(int /*n*/, const double* x, bool newX, int /*m*/, doub
   return notingErrors([&] {
     const auto g = instance->calculateAllConstraintFunctionValues(x, nullptr, nullptr, newX, 0);
     std::ranges::copy(g, values);
-    return std::ranges::none_of(g, [](double value) { return std::isnan(value); });
+    return !anyNaN(g);
   });
 }
 

@@ -27,7 +27,9 @@ class IpoptProblem : public Ipopt::TNLP {
   [[nodiscard]] bool isLinear() const;
   [[nodiscard]] bool isMaximisation() const;
 
-  /// Hands Ipopt -f in place of the objective f. The result still speaks of f.
+  /// Makes Ipopt maximise the objective f by handing it -f; the result still speaks of f. A scaling
+  /// factor of -1 would not do: it switches off Ipopt's absolute test of complementarity, and
+  /// points that are several per cent from the optimum then pass as optimal.
   void negateObjective() { objectiveSign_ = -1; }
 
   /// Refuses an instance whose variables are not all continuous.
@@ -35,6 +37,7 @@ class IpoptProblem : public Ipopt::TNLP {
                     IndexStyleEnum& indexStyle) override;
   bool get_bounds_info(int n, double* xLower, double* xUpper, int m, double* gLower,
                        double* gUpper) override;
+  /// Leaves the problem as it is.
   bool get_scaling_parameters(double& objectiveScaling, bool& scaleVariables, int n,
                               double* variableScaling, bool& scaleConstraints, int m,
                               double* constraintScaling) override;
