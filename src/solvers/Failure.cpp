@@ -19,11 +19,11 @@ std::string messageOfCurrentFailure() {
     return concat("Coin Solver Error: ", error.message(), "\n see method ", error.methodName(),
                   " in class ", error.className());
   } catch (const std::bad_alloc&) {
-    return "the solver ran out of memory";
+    return "there is not enough memory";
   } catch (const std::exception& error) {
-    return concat("the solver failed: ", error.what());
+    return concat("a library failed: ", error.what());
   } catch (...) {
-    return "the solver failed without giving a reason";
+    return "a library failed without giving a reason";
   }
 }
 

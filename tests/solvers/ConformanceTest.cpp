@@ -7,6 +7,7 @@
 
 #include "Solving.h"
 #include "solvers/CoinSolver.h"
+#include "solvers/VqIpoptSolver.h"
 
 namespace vq::test {
 namespace {
@@ -30,6 +31,7 @@ struct Solver {
   bool needsInteger = false;  ///< leaves a continuous model to another solver
   bool needsRows = false;
   bool approximate = false;  ///< needs finite bounds, and proves nothing
+  bool diverges = false;     ///< says "unbounded" when its iterates run off, feasible or not
 
   Option limit;  ///< stops it early on a real problem
   std::string limitDescription;
@@ -58,6 +60,12 @@ const Solver solvers[] = {
      .needsRows = true,
      .limit = {"symphony", "node_limit", "1"},
      .limitDescription = "node limit reached"},
+    {.name = "Ipopt",
+     .make = create<IpoptSolver>,
+     .optimal = "locallyOptimal",
+     .diverges = true,
+     .limit = {"ipopt", "max_iter", "1", "integer"},
+     .limitDescription = "Maximum number of iterations exceeded"},
 };
 
 struct Worked {
@@ -216,7 +224,9 @@ class Conformance : public testing::TestWithParam<Solver> {
       if (!takes(model)) continue;
       SCOPED_TRACE(vqilOf(model));
       const Answer answer = solve(model);
-      EXPECT_THAT(answer.status, AnyOf(status, solver.approximate ? "other" : ""));
+      const bool runsOff = solver.diverges && model.columns.back().upper == inf;
+      EXPECT_THAT(answer.status,
+                  AnyOf(status, solver.approximate ? "other" : "", runsOff ? "unbounded" : ""));
       if (solver.integers) {
         EXPECT_EQ(answer.objective, std::nullopt);
         EXPECT_THAT(answer.values, IsEmpty());

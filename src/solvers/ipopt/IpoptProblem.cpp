@@ -15,10 +15,6 @@ namespace {
 /// An irregular number, unlikely to be a singular or stationary point of a model's functions.
 constexpr double defaultStart = 1.7171;
 
-bool anyNaN(std::span<const double> values) {
-  return std::ranges::any_of(values, [](double value) { return std::isnan(value); });
-}
-
 void requireContinuous(VqInstance& instance) {
   if (instance.getNumberOfIntegerVariables() + instance.getNumberOfBinaryVariables() > 0) {
     throw ErrorClass("Ipopt does not solve integer programs -- please try Bonmin or Couenne");
@@ -30,14 +26,15 @@ void requireContinuous(VqInstance& instance) {
   }
 }
 
-/// Without a free variable Ipopt looks at the one point there is. It crashes if a constraint has no
-/// value there, and calls the point optimal if the objective has none.
+/// Without a free variable Ipopt looks at the one point there is, and calls it optimal even if the
+/// objective or a constraint has no value there.
 void requireValuesIfAllFixed(VqInstance& instance) {
   const std::span point = instance.getVariableLowerBounds();
   if (!std::ranges::equal(point, instance.getVariableUpperBounds())) return;
-  const std::span objectives = instance.calculateAllObjectiveFunctionValues(point.data(), true);
-  if ((!objectives.empty() && !std::isfinite(objectives.front())) ||
-      anyNaN(instance.calculateAllConstraintFunctionValues(point.data(), true))) {
+  const std::span f = instance.calculateAllObjectiveFunctionValues(point.data(), true);
+  const std::span g = instance.calculateAllConstraintFunctionValues(point.data(), true);
+  const auto undefined = [](double value) { return !std::isfinite(value); };
+  if ((!f.empty() && undefined(f.front())) || std::ranges::any_of(g, undefined)) {
     throw ErrorClass("no variable is free, and the objective or a constraint has no value");
   }
 }
@@ -141,7 +138,7 @@ bool IpoptProblem::eval_g(int /*n*/, const double* x, bool newX, int /*m*/, doub
   return notingErrors([&] {
     const auto g = instance->calculateAllConstraintFunctionValues(x, nullptr, nullptr, newX, 0);
     std::ranges::copy(g, values);
-    return !anyNaN(g);
+    return true;
   });
 }
 

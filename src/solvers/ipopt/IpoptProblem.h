@@ -46,7 +46,8 @@ class IpoptProblem : public Ipopt::TNLP {
 
   bool eval_f(int n, const double* x, bool newX, double& value) override;
   bool eval_grad_f(int n, const double* x, bool newX, double* gradient) override;
-  /// False when a constraint has no value at x, which makes Ipopt shorten its step.
+  /// True even when a value is NaN: Ipopt sees that itself and shortens its step, whereas a false
+  /// answer crashes it under "check_derivatives_for_naninf".
   bool eval_g(int n, const double* x, bool newX, int m, double* values) override;
 
   // Without `values`, these two give the positions of the entries.

@@ -1,0 +1,243 @@
+#include <cmath>
+#include <filesystem>
+
+#include "Solving.h"
+#include "VqUtils/Text.h"
+#include "solvers/VqIpoptSolver.h"
+#include "support/Observe.h"
+#include "support/TemporaryFolder.h"
+#include "support/XmlDocument.h"
+
+namespace vq::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+const std::string failed = "Ipopt FAILED TO SOLVE THE PROBLEM: ";
+
+std::string x(int index) { return concat("<variable idx='", index, "'/>"); }
+
+std::string node(std::string_view name, const auto&... children) {
+  return concat('<', name, '>', children..., "</", name, '>');
+}
+
+/// The linear model with an expression added to some of its rows.
+std::string vqilWith(const Model& model, const std::vector<std::pair<int, std::string>>& rows) {
+  std::string part =
+      concat("<nonlinearExpressions numberOfNonlinearExpressions='", rows.size(), "'>");
+  for (const auto& [row, expression] : rows)
+    append(part, "<nl idx='", row, "'>", expression, "</nl>");
+  std::string vqil = vqilOf(model);
+  return vqil.insert(vqil.find("</instanceData>"), part + "</nonlinearExpressions>");
+}
+
+Answer solve(const std::string& vqil, const std::string& vqol = "") {
+  IpoptSolver solver;
+  return solveWith(solver, vqil, vqol);
+}
+
+Option setting(const std::string& name, const std::string& value, const std::string& type) {
+  return {"ipopt", name, value, type};
+}
+
+/// Maximise 3 x + 5 y + 7 z with x^2 <= 4, y <= 1 and z = 2. At (2, 1, 2) the row's dual is 3 / 2
+/// x.
+const std::string curvedMaximum = vqilWith(
+    {"max", {{3, 0, 9}, {5, 0, 1}, {7, 2, 2}}, {{-inf, {}, 4}}}, {{0, node("square", x(0))}});
+
+void expectCurvedMaximum(const Answer& answer) {
+  EXPECT_EQ(answer.status, "locallyOptimal");
+  EXPECT_THAT(answer.objective, isNear(25));
+  EXPECT_THAT(answer.duals, areNear({0.75}));
+  EXPECT_THAT(answer.reducedCosts, areNear({0, 5, 7}));
+}
+
+TEST(IpoptSolver, SolvesHockSchittkowski71) {
+  const Column box{0, 1, 5};
+  const std::string vqil =
+      vqilWith({"min", {box, box, {1, 1, 5}, box}, {{25, {}, inf}, {40, {}, 40}}},
+               {{-1, node("product", x(0), x(3), node("sum", x(0), x(1), x(2)))},
+                {0, node("product", x(0), x(1), x(2), x(3))},
+                {1, node("sum", node("square", x(0)), node("square", x(1)), node("square", x(2)),
+                         node("square", x(3)))}});
+  const std::string output = outputOf([&] {
+    const Answer answer = solve(vqil, vqolOf({setting("derivative_test", "second-order", "string"),
+                                              setting("print_level", "4", "integer")}));
+    EXPECT_EQ(answer.message, "Ipopt solver finishes to the end.");
+    EXPECT_THAT(answer.description, StartsWith("SUCCESS[IPOPT]"));
+    EXPECT_THAT(answer.objective, isNear(17.0140173));
+    EXPECT_THAT(answer.values, areNear({1, 4.7429996, 3.8211500, 1.3794083}));
+    EXPECT_THAT(answer.duals, areNear({0.5522937, -0.1614686}));
+    EXPECT_THAT(answer.reducedCosts, areNear({1.0878712, 0, 0, 0}));
+  });
+  EXPECT_THAT(output, HasSubstr("No errors detected by derivative checker."));
+  EXPECT_THAT(output, HasSubstr("\nObjective value f(x*) = 1.701402e+01\n"));
+}
+
+TEST(IpoptSolver, AMaximisationStaysOneWhateverTheOptions) {
+  const Option unscaled = setting("nlp_scaling_method", "none", "string");
+  const Option negative = setting("obj_scaling_factor", "-2", "numeric");
+  const std::vector<Option> cases[] = {
+      {},
+      {unscaled},
+      {setting("nlp_scaling_method", "gradient-based", "string")},
+      {negative},
+      {negative, unscaled},
+      {setting("warm_start_init_point", "yes", "string")},
+      {setting("hessian_approximation", "limited-memory", "string")},
+  };
+  for (const std::vector<Option>& options : cases) {
+    SCOPED_TRACE(vqolOf(options));
+    expectCurvedMaximum(solve(curvedMaximum, vqolOf(options)));
+  }
+}
+
+TEST(IpoptSolver, AMaximisationWithLargeMultipliersIsSolvedToTheEnd) {
+  // With more equations than free variables Ipopt frees the fixed ones within 1e-8, and their
+  // multipliers dwarf the rest. A negative scaling factor then stops it at 27.3.
+  const Model model{"max",
+                    {{3, 0, 2}, {5, 0, 1}, {7, 2, 2}, {1, 1, 1}, {2, 1, 1}},
+                    {{2, {0, 0, 1}, 2}, {1, {0, 0, 0, 1}, 1}, {1, {0, 0, 0, 0, 1}, 1}}};
+  EXPECT_THAT(solve(vqilOf(model)).objective, isNear(28, 1e-3));
+}
+
+TEST(IpoptSolver, TheOptionsFileHasTheLastWord) {
+  const TemporaryFolder folder;
+  folder.write("ipopt.opt", "nlp_scaling_method gradient-based\nmax_iter 99\n");
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  const Answer answer = solve(curvedMaximum, vqolOf({setting("max_iter", "1", "integer")}));
+  std::filesystem::current_path(home);
+  expectCurvedMaximum(answer);
+}
+
+TEST(IpoptSolver, TakesItsOwnOptionsByTheirType) {
+  const std::string output = outputOf([] {
+    return solve(curvedMaximum, vqolOf({setting("print_level", "5th", "integer"),
+                                        setting("print_user_options", "yes", "string"),
+                                        setting("tol", "1e-9 or so", "numeric"),
+                                        setting("mu_init", "0.5", "Numeric"),
+                                        setting("no_such_option", "1", "integer"),
+                                        {"cbc", "max_iter", "1", "integer"}}));
+  });
+  for (const char* line : {"max_iter = 20000", " tol = 1e-09", "nlp_scaling_method = user-scaling",
+                           "check_derivatives_for_naninf = yes", "EXIT: Optimal Solution Found"}) {
+    EXPECT_THAT(output, HasSubstr(line));
+  }
+  EXPECT_THAT(output, Not(HasSubstr("mu_init")));
+}
+
+TEST(IpoptSolver, AnEarlyStopKeepsItsStatusAndTheSignOfItsDuals) {
+  const Option neverDone = setting("tol", "1e-30", "numeric");
+  const struct {
+    std::vector<Option> options;
+    std::string status, substatus, description;
+  } cases[] = {
+      {{setting("max_iter", "4", "integer")}, "other", "stoppedByLimit", "MAXITER_EXCEEDED"},
+      {{neverDone, setting("tiny_step_tol", "1e-3", "numeric"),
+        setting("mu_min", "1e-6", "numeric"), setting("acceptable_iter", "0", "integer")},
+       "other",
+       "stoppedByLimit",
+       "STOP_AT_TINY_STEP"},
+      {{neverDone, setting("acceptable_iter", "1", "integer")},
+       "locallyOptimal",
+       "(absent)",
+       "STOP_AT_ACCEPTABLE_POINT"},
+  };
+  for (const auto& [options, status, substatus, description] : cases) {
+    IpoptSolver solver;
+    const Answer answer = solveWith(solver, curvedMaximum, vqolOf(options));
+    EXPECT_EQ(answer.status, status);
+    EXPECT_THAT(answer.description, StartsWith(description));
+    EXPECT_EQ(XmlDocument(solver.resultText).text("//status/substatus/@type"), substatus);
+    EXPECT_THAT(answer.objective, isNear(25, 0.1));
+    EXPECT_THAT(answer.duals, areNear({0.75}, 0.1));
+    EXPECT_THAT(answer.reducedCosts, IsEmpty());
+  }
+}
+
+TEST(IpoptSolver, StartsFromTheInitialValuesUpToTheFirstBadOne) {
+  const std::string vqil = vqilOf({"min", {{1, -inf, inf}, {1, 3, 10}, {1, -5, 0}, {1}}});
+  const std::vector<Option> stayPut = {setting("max_iter", "0", "integer"),
+                                       setting("bound_push", "1e-9", "numeric")};
+  const struct {
+    std::vector<InitialValue> given;
+    std::vector<double> start;
+    bool refused = false;
+  } cases[] = {
+      {{}, {1.7171, 3, 0, 1.7171}},
+      {{{2, -4}, {0, -7}, {3, NAN}, {1, 5}}, {-7, 5, -4, 1.7171}},
+      {{{0, -7}, {1, 11}, {2, -4}}, {-7, 3, 0, 1.7171}, true},
+      {{{0, -7}, {4, 1}, {2, -4}}, {-7, 3, 0, 1.7171}, true},
+  };
+  for (const auto& row : cases) {
+    const std::string output = outputOf(
+        [&] { EXPECT_THAT(solve(vqil, vqolOf(stayPut, row.given)).values, areNear(row.start)); });
+    EXPECT_EQ(output.find("Error in IpoptProblem::get_starting_point") != std::string::npos,
+              row.refused);
+  }
+}
+
+TEST(IpoptSolver, FindsAFeasiblePointWithoutAnObjective) {
+  const Answer answer =
+      solve(vqilAround("<variables numberOfVariables='1'><var/></variables>"
+                       "<constraints numberOfConstraints='1'><con lb='9' ub='9'/></constraints>"
+                       "<quadraticCoefficients numberOfQuadraticTerms='1'>"
+                       "<qTerm idx='0' idxOne='0' idxTwo='0' coef='1'/></quadraticCoefficients>"));
+  EXPECT_EQ(answer.status, "locallyOptimal");
+  EXPECT_THAT(answer.values, areNear({3}));
+  EXPECT_EQ(answer.objective, std::nullopt);
+}
+
+TEST(IpoptSolver, WarnsOfAnInfeasibleInstanceWithoutVariables) {
+  IpoptSolver solver;
+  EXPECT_EQ(solveWith(solver, vqilOf({"min", {}, {{1, {}, 2}}})).status, "infeasible");
+  EXPECT_EQ(XmlDocument(solver.resultText).text("//solution/message"),
+            "Warning: this problem has zero decision variables!");
+}
+
+TEST(IpoptSolver, StepsBackFromPointsWhereAConstraintHasNoValue) {
+  // Minimise x with ln x = -5 or ln x >= -5. The first step ends far below zero.
+  for (const double upper : {-5.0, inf}) {
+    const Model model{"min", {{1, -inf, inf}}, {{-5, {}, upper}}};
+    EXPECT_THAT(solve(vqilWith(model, {{0, node("ln", x(0))}})).values, areNear({std::exp(-5)}));
+  }
+}
+
+TEST(IpoptSolver, FailuresBecomeErrorResults) {
+  const auto ofType = [](char type) { return vqilOf({"min", {{1, 0, 1, type}}}); };
+  const std::string integers = failed + "Ipopt does not solve integer programs";
+  const std::string others = failed + "Ipopt does not solve programs with semi-continuous";
+  const Model negative{"min", {{0, -2, -2}}, {{-inf, {}, 1}}};
+  const struct {
+    std::string vqil, message, vqol;
+  } cases[] = {
+      {"", "there is no instance"},
+      {curvedMaximum, "Input is either not valid or well formed", "<vqol><general></vqol>"},
+      {ofType('I'), integers},
+      {ofType('B'), integers},
+      {ofType('D'), others},
+      {ofType('J'), others},
+      {ofType('S'), others},
+      {vqilWith({"min", {{1}}}, {{-1, node("max", x(0), x(0))}}), failed + "Max operator"},
+      {vqilOf({"min", {{1, 3, 1}}}), failed},
+      {vqilWith({"min", {{1}}}, {{-1, node("ln", node("negate", x(0)))}}), failed},
+      {vqilWith(negative, {{-1, node("ln", x(0))}}), failed + "no variable is free"},
+      {vqilWith(negative, {{0, node("ln", x(0))}}), failed + "no variable is free"},
+      {curvedMaximum, failed, vqolOf({setting("linear_solver", "MA97", "string")})},
+      {curvedMaximum, failed,
+       vqolOf({setting("nlp_scaling_method", "equilibration-based", "string")})},
+      {curvedMaximum, failed, vqolOf({setting("skip_finalize_solution_call", "yes", "string")})},
+  };
+  for (const auto& [vqil, message, vqol] : cases) {
+    const Answer answer = solve(vqil, vqol);
+    EXPECT_EQ(answer.generalStatus, "error") << vqil << vqol;
+    EXPECT_THAT(answer.message, StartsWith(message));
+  }
+}
+
+}  // namespace
+}  // namespace vq::test
