@@ -170,7 +170,7 @@ std::string sixDigits(double value) {
 }
 
 char* vq_dtoa(double value, int /*mode*/, int /*ndigits*/, int* decpt, int* sign, char** end) {
-  thread_local std::string lastDigits;
+  static thread_local std::string lastDigits;
   const ShortestDecimal decimal(value);
   lastDigits = decimal.digits();
   *decpt = decimal.point();
