@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <utility>
 
 #include "VqUtils/ErrorClass.h"
@@ -48,30 +49,38 @@ std::string_view takeWord(std::string_view& text) {
   return word;
 }
 
-/// The longest field as the library sees it: a sign on its own belongs to the word after it.
+/// The same for a field as the library sees it: a sign on its own belongs to the word after it.
+std::string_view takeField(std::string_view& text) {
+  std::string_view word = takeWord(text);
+  const char* start = word.data();
+  while (word == "+" || word == "-") word = takeWord(text);
+  return {start, text.data()};
+}
+
 std::size_t longestField(std::string_view line) {
   std::size_t longest = 0;
-  for (std::string_view word = takeWord(line); !word.empty(); word = takeWord(line)) {
-    const char* start = word.data();
-    while (word == "+" || word == "-") word = takeWord(line);
-    longest = std::max<std::size_t>(longest, line.data() - start);
-  }
+  while (!line.empty()) longest = std::max(longest, takeField(line).size());
   return longest;
 }
 
 /// A tab in a bound stands for the blanks up to the next field of the fixed format. The library
 /// does the same, but runs off its buffer after the last field.
-void appendWithoutTabs(std::string& text, std::string_view bound) {
+void expandTabs(std::string& bound) {
   constexpr std::array<std::size_t, 4> fieldColumns{1, 4, 14, 24};
-  const std::size_t start = text.size();
-  for (const char c : bound) {
-    if (c != '\t') {
-      text += c;
-      continue;
-    }
-    const std::size_t column = text.size() - start;
-    const auto* field = std::ranges::upper_bound(fieldColumns, column);
-    text.append(field == fieldColumns.end() ? 1 : *field - column, ' ');
+  for (std::size_t tab = 0; (tab = bound.find('\t', tab)) != std::string::npos;) {
+    const auto* field = std::ranges::upper_bound(fieldColumns, tab);
+    bound.replace(tab, 1, field == fieldColumns.end() ? 1 : *field - tab, ' ');
+  }
+}
+
+/// The library follows a null pointer when a line ends with a name that begins where the fixed
+/// format has one, but is longer than its eight characters. One column further on it reads well.
+void shiftLongLastName(std::string& line) {
+  for (const std::size_t column : {4, 14, 39}) {
+    if (line.size() <= column + 8 || !isBlank(line[column - 1]) || isBlank(line[column])) continue;
+    std::string_view rest = std::string_view(line).substr(column);
+    takeField(rest);
+    if (rest.empty()) line.insert(column, 1, ' ');
   }
 }
 
@@ -140,19 +149,24 @@ class Screen {
     }
     if (line.size() > longestLine) refuse("the line is longer than ", longestLine, " characters");
 
-    if (!isBlank(line.front())) {
-      enterSection(line);
-    } else if (reached_ <= 1) {
-      refuse("expected ", sections[reached_].name);
-    } else if (line.find('\'') != std::string_view::npos) {
-      screenMarker(line);
-    }
-    if (in("BOUNDS")) {
-      appendWithoutTabs(result_.text, line);
+    if (isBlank(line.front())) {
+      passOnData(line);
     } else {
-      result_.text += line;
+      enterSection(line);
+      append(result_.text, in("NAME") ? line : sections[reached_ - 1].name, '\n');
     }
-    result_.text += '\n';
+  }
+
+  void passOnData(std::string_view line) {
+    if (reached_ <= 1) refuse("expected ", sections[reached_].name);
+    if (line.find('\'') != std::string_view::npos) screenMarker(line);
+    if (in("ROWS")) noteFreeRow(line);
+    if (in("RANGES")) screenRange(line);
+    card_ = line;
+    card_.front() = ' ';  // after a tab the library would look for the name of a section
+    if (in("BOUNDS")) expandTabs(card_);
+    shiftLongLastName(card_);
+    append(result_.text, card_, '\n');
   }
 
   void enterSection(std::string_view line) {
@@ -180,7 +194,23 @@ class Screen {
     }
   }
 
+  void noteFreeRow(std::string_view line) {
+    if (takeWord(line) == "N") freeRows_.insert(takeField(line));
+  }
+
+  /// The library keeps no bounds for free rows, and would put a range beyond those of the others.
+  void screenRange(std::string_view line) const {
+    constexpr std::string_view noSetName = "            ";
+    if (!line.starts_with(noSetName)) takeField(line);
+    for (; !line.empty(); takeField(line)) {
+      const std::string_view row = takeField(line);
+      if (freeRows_.contains(row)) refuse("the free row ", row, " cannot have a range");
+    }
+  }
+
   ScreenedMps result_;
+  std::set<std::string_view> freeRows_;
+  std::string card_;  ///< the current line, as the library gets it
   int lineNumber_ = 0;
   std::size_t reached_ = 0;  ///< how many of the sections have begun or been left out
   bool senseIsDue_ = false;  ///< OBJSENSE has come, but not yet its word

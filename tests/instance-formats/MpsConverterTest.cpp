@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "VqUtils/FileUtil.h"
+#include "instance-formats/Documents.h"
+#include "instance-formats/Vqmps2vqil.h"
+#include "support/TemporaryFolder.h"
+
+namespace vq {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view model = R"(* a comment
+NAME          SMALL
+ROWS
+ N  cost
+ G  low
+ E  equal
+COLUMNS
+    M         'MARKER'                 'INTORG'
+    i         cost                 1   low                  2
+    j         equal                3
+    M         'MARKER'                 'INTEND'
+    c         cost                -4   equal                5
+    d         low                  6   equal                7
+RHS
+    rhs       low                  8   cost                 9
+RANGES
+    range     low                  2
+BOUNDS
+ UP bound     i                   10
+ SC bound     j                   11
+ MI bound     c
+ SC bound     d                   12
+ENDATA
+)";
+
+std::string samplePath(std::string_view name) { return concat(VQ_SAMPLE_FOLDER, '/', name); }
+
+class MpsConverter : public testing::Test {
+ protected:
+  static std::string changed(std::string_view part, std::string_view replacement) {
+    std::string text(model);
+    return text.replace(text.find(part), part.size(), replacement);
+  }
+
+  VqInstance& convertFile(const std::string& path) {
+    test::outputOf([&] { converter = std::make_unique<Vqmps2vqil>(path); });
+    EXPECT_EQ(converter->builtInstance, nullptr);
+    EXPECT_TRUE(converter->createVqInstance());
+    return *converter->builtInstance;
+  }
+
+  VqInstance& convert(std::string_view text) {
+    return convertFile(folder.write("model.mps", text));
+  }
+
+  test::TemporaryFolder folder;
+  std::unique_ptr<Vqmps2vqil> converter;
+};
+
+TEST_F(MpsConverter, ColumnsRowsAndTheObjective) {
+  VqInstance& instance = convert(model);
+  EXPECT_EQ(instance.getInstanceName(), "SMALL");
+  EXPECT_EQ(
+      test::dataOf(&instance),
+      R"(<variables numberOfVariables="4"><var name="i" type="I" ub="10"/>)"
+      R"(<var name="j" type="J" ub="11"/><var name="c" lb="-1.7976931348623157e308"/>)"
+      R"(<var name="d" type="D" ub="12"/></variables><objectives numberOfObjectives="1">)"
+      R"(<obj maxOrMin="min" constant="-9" name="cost" numberOfObjCoef="4"><coef idx="0">1</coef>)"
+      R"(<coef idx="1">0</coef><coef idx="2">-4</coef><coef idx="3">0</coef></obj></objectives>)"
+      R"(<constraints numberOfConstraints="2"><con name="low" lb="8" ub="10"/>)"
+      R"(<con name="equal" lb="0" ub="0"/></constraints>)"
+      R"(<linearConstraintCoefficients numberOfValues="5">)"
+      R"(<start><el mult="4" incr="1">0</el><el>5</el></start>)"
+      R"(<rowIdx><el mult="2" incr="1">0</el><el>1</el><el mult="2" incr="1">0</el></rowIdx>)"
+      R"(<value><el>2</el><el>3</el><el>5</el><el>6</el><el>7</el></value>)"
+      R"(</linearConstraintCoefficients>)");
+}
+
+TEST_F(MpsConverter, TheSenseIsHonouredInEveryForm) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"OBJSENSE\n    MAX\nROWS", "max"},
+      {"OBJSENSE\r\n* why not\r\nMAXIMIZE\r\nROWS", "max"},
+      {"OBJSENSE MAX\nROWS", "max"},
+      {"OBJSENSE\n MIN\nROWS", "min"}};
+  for (const auto& [lines, sense] : cases) {
+    VqInstance& instance = convert(changed("ROWS", lines));
+    EXPECT_THAT(instance.getObjectiveMaxOrMins(), ElementsAre(sense)) << lines;
+    EXPECT_THAT(instance.getDenseObjectiveCoefficients()[0], ElementsAre(1, 0, -4, 0));
+    EXPECT_THAT(instance.getObjectiveConstants(), ElementsAre(-9));
+  }
+}
+
+TEST_F(MpsConverter, LayoutsThatTripTheLibraryReadAlike) {
+  const std::string expected = test::vqilOf(&convert(model));
+  for (const std::string& text :
+       {changed("* a comment", "\n*" + std::string(5000, 'x')),
+        changed("ENDATA\n", "ENDATA" + std::string(5000, ' ')),
+        changed("ENDATA\n", "ENDATA\t\t\t\tof the file"),
+        changed(" UP bound     i                   10", " UP\tbound\ti\t\t\t10"),
+        changed(" UP bound     i                   10",
+                " UP\tbound\ti" + std::string(90, ' ') + "10"),
+        changed("    j         equal                3", "\tj\tequal\t3")}) {
+    EXPECT_EQ(test::vqilOf(&convert(text)), expected);
+  }
+}
+
+TEST_F(MpsConverter, AProblemWithoutCoefficients) {
+  VqInstance& instance =
+      convert("NAME\nROWS\n N  z\nCOLUMNS\n    x         z         1\nRHS\nENDATA");
+  EXPECT_EQ(instance.getVariableNumber(), 1);
+  EXPECT_EQ(instance.getLinearConstraintCoefficientNumber(), 0);
+}
+
+TEST_F(MpsConverter, RealFilesReadBackFromVqiL) {
+  for (const auto* name : {"afiro", "brandy.mps", "exmip1.mps", "p0033.mps", "e226.mps"}) {
+    test::expectRoundTrip(&convertFile(samplePath(name)));
+  }
+  VqInstance& e226 = *converter->builtInstance;
+  EXPECT_EQ(e226.getVariableNumber(), 282);
+  EXPECT_EQ(e226.getConstraintNumber(), 223);
+  EXPECT_EQ(e226.getLinearConstraintCoefficientNumber(), 2578);
+  EXPECT_THAT(e226.getObjectiveConstants(), ElementsAre(testing::DoubleEq(7.113)));
+}
+
+TEST_F(MpsConverter, ACompressedFileIsScreenedToo) {
+  const std::string path = folder.write("packed.mps", changed("ROWS", "OBJSENSE MAX\nROWS"));
+  ASSERT_EQ(std::system(concat("gzip '", path, "'").c_str()), 0);
+  EXPECT_THAT(convertFile(path + ".gz").getObjectiveMaxOrMins(), ElementsAre("max"));
+}
+
+TEST_F(MpsConverter, RefusalsNameTheFileAndTheReason) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"", "it holds no problem"},
+      {"<vqil>", "line 1: expected NAME, not <vqil>"},
+      {changed("ENDATA", ""), "it ends without an ENDATA line"},
+      {changed("RHS\n", "BOUNDS\n"), "line 14: expected RHS, not BOUNDS"},
+      {changed("ROWS", "OBJSENSE\nROWS"), "line 4: OBJSENSE must be MAX or MIN"},
+      {changed("equal                3", "other                3"), "No match for row other"},
+      {changed("   3", "   3x"), "Bad image at line 10"},
+      {changed("   3", "   3\v0"), "line 10: this is not a line of text"},
+      {changed("SMALL", std::string(160, 'n')), "line 2: a name is longer than 159 characters"},
+      {changed("SMALL", "-" + std::string(200, ' ') + "n"), "a name is longer"},
+      {changed("SMALL", std::string(900, ' ') + "n"), "the line is longer"},
+      {changed("bound     c", "bound     a_long_name"), "No match for column a_long_name"},
+      {changed("RHS", "    i         equal   1\nRHS"), "entries of column i do not stand together"},
+      {changed(" E  equal", " E  equal\n L  low"), "two rows are named low"},
+      {changed("RANGES", "    more      equal                1\nRANGES"), "line 16: a second set"},
+      {changed("range     low ", "range     cost"),
+       "line 17: the free row cost cannot have a range"},
+      {changed("ENDATA", "QUADOBJ\n c c 1\nENDATA"), "quadratic terms (section QUADOBJ)"},
+      {changed("ENDATA", "ENDATA\nNAME\nQSECTION cost\nENDATA"), "quadratic terms"},
+      {changed("ENDATA", "CSECTION k 0 QUAD\nENDATA"), "conic constraints"},
+      {changed("ENDATA", "SOS\n S1 s\nENDATA"), "special ordered sets"},
+      {changed("INTORG", "SOSORG"), "special ordered sets"}};
+  for (const auto& refused : cases) {
+    EXPECT_THAT(test::errorOf([&] { convert(refused.first); }),
+                AllOf(HasSubstr(folder.pathOf("model.mps")), HasSubstr(refused.second)));
+  }
+  for (const std::string& path : {folder.pathOf("missing"), folder.path(), std::string(999, 'p')}) {
+    EXPECT_THAT(test::errorOf([&] { convertFile(path); }), HasSubstr(path));
+  }
+}
+
+TEST_F(MpsConverter, ADamagedFileGivesASoundInstanceOrAnError) {
+  const std::string sound = FileUtil::getFileAsString(samplePath("exmip1.mps"));
+  const std::string_view pieces[] = {"", " ", "\t", "\n", "- ", "1e400", "N", "SC", "a_long_name"};
+  std::mt19937 random(1);
+  int converted = 0;
+  for (int i = 0; i < 1000; ++i) {
+    std::string text = sound.substr(sound.find("\nNAME"));
+    text.replace(random() % text.size(), random() % 30, pieces[random() % std::size(pieces)]);
+    if (test::errorOf([&] { convert(text); }) != "(no error)") continue;
+    ++converted;
+    EXPECT_NO_THROW(VqiLReader().readVqiL(test::vqilOf(converter->builtInstance.get()))) << text;
+  }
+  EXPECT_GT(converted, 0);
+}
+
+}  // namespace
+}  // namespace vq

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "VqUtils/FileUtil.h"
+#include "instance-formats/AmplReference.h"
+#include "instance-formats/Documents.h"
+#include "instance-formats/Vqnl2vqil.h"
+#include "support/TemporaryFolder.h"
+
+namespace vq {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Pointwise;
+
+// Here a semicolon ends a line of the file.
+//
+// Variables 0 and 1 are nonlinear in both kinds of row, 2 in constraints, 3 in objectives; 1 and 3
+// are integer. Of the linear ones, 5 is binary and 6 integer. The defined variables are
+//   v7 = 2 x0 + x1^2,  v8 = 3 v7 - x1 + sin(v7),  and for one constraint alone  v9 = v8 * x2.
+constexpr std::string_view model =
+    "g3 1 1 0; 7 3 2 1 1; 2 1; 0 0; 3 4 2; 0 0 0 1; 1 1 1 0 1; 10 7; 0 0; 2 0 0 1 0;"
+    "V7 1 0;0 2;o5;v1;n2;"
+    "V8 2 0;7 3;1 -1;o41;v7;"
+    "V9 0 1;o2;v8;v2;"
+    "C0;o54;4;v9;o5;v0;n3;o5;n2;v1;o5;v0;v2;"
+    "C1;o12;3;o15;o16;v2;o3;o39;v0;o43;v1;n-5;"
+    "C2;n10;"
+    "O0 1;o1;o0;v8;o44;v3;o46;v0;"
+    "O1 0;n-4;"
+    "r;0 -1 1;4 3;2 0;"
+    "b;3;0 0 9;1 5;2 -2;4 1;0 0 1;3;"
+    "k6;2;4;6;6;8;9;"
+    "J0 4;0 0;1 0;2 0;4 -1e-12;"
+    "J1 3;0 0;1 2e-12;2 0;"
+    "J2 3;4 1;5 2;6 3;"
+    "G0 5;0 0;1 0;3 0;4 1e-13;6 -1;"
+    "G1 2;4 7;5 8;";
+
+class NlConverter : public testing::Test {
+ protected:
+  std::string write(std::string_view content) const {
+    std::string text(content);
+    std::ranges::replace(text, ';', '\n');
+    return folder.write("model.nl", text);
+  }
+
+  static std::string changed(std::string_view part, std::string_view replacement) {
+    std::string text(model);
+    return text.replace(text.find(part), part.size(), replacement);
+  }
+
+  VqInstance& convert(const std::string& path) {
+    converter = std::make_unique<Vqnl2vqil>(path);
+    printed = test::outputOf([&] { EXPECT_TRUE(converter->createVqInstance()); });
+    return *converter->builtInstance;
+  }
+
+  std::string refusalOf(std::string_view content) {
+    return test::errorOf([&] { convert(write(content)); });
+  }
+
+  test::TemporaryFolder folder;
+  std::unique_ptr<Vqnl2vqil> converter;
+  std::string printed;
+};
+
+/// The constraints and then the objectives: constant, linear and nonlinear part together.
+std::vector<double> rowValues(VqInstance& instance, const std::vector<double>& x) {
+  const int constraints = instance.getConstraintNumber();
+  std::vector<double> values(instance.getConstraintConstants().begin(),
+                             instance.getConstraintConstants().end());
+  const SparseMatrix& matrix = *instance.getLinearConstraintCoefficientsInColumnMajor();
+  for (int j = 0; j < countOf(x); ++j) {
+    for (int k = matrix.starts[j]; k < matrix.starts[j + 1]; ++k) {
+      values[matrix.indexes[k]] += matrix.values[k] * x[j];
+    }
+  }
+  for (const auto& objective : instance.instanceData->objectives->obj) {
+    values.push_back(objective->constant);
+    for (const auto& coef : objective->coef) values.back() += coef->value * x[coef->idx];
+  }
+  for (const auto& nl : instance.instanceData->nonlinearExpressions->nl) {
+    values[nl->idx >= 0 ? nl->idx : constraints + objectivePosition(nl->idx)] +=
+        nl->expressionTree->calculateFunction(x.data(), true);
+  }
+  return values;
+}
+
+TEST_F(NlConverter, RowsHaveTheValuesThatTheLibraryGivesThem) {
+  const std::string text = write(model);
+  const std::string binary = folder.pathOf("binary.nl");
+  test::rewriteAsBinaryNl(text, binary);
+  ASSERT_EQ(FileUtil::getFileAsString(binary)[0], 'b');
+
+  for (const std::string& path : {text, binary}) {
+    VqInstance& instance = convert(path);
+    for (const std::vector<double>& x :
+         {std::vector{0.7, 1.3, 2.1, -0.4, 5.0, 1.0, 3.0}, {4.0, 2.0, -0.5, 1.0, -1.0, 0.0, 2.0}}) {
+      EXPECT_THAT(rowValues(instance, x),
+                  Pointwise(DoubleNear(1e-10), test::amplRowValues(path, x)));
+    }
+    test::expectRoundTrip(&instance);
+  }
+}
+
+TEST_F(NlConverter, TypesBoundsNamesAndLinearParts) {
+  folder.write("model.col", "a\nb['x']\nc\nd\ne\nf\ng\n");
+  write(model);
+  VqInstance& instance = convert(folder.pathOf("model"));
+  EXPECT_EQ(printed,
+            "WALK THE TREE FOR NONLINEAR CONSTRAINT TERMS:  2\n"
+            "WALK THE TREE FOR NONLINEAR OBJECTIVE TERMS  1\n");
+  EXPECT_EQ(instance.getInstanceDescription(), "Generated from AMPL nl file");
+  EXPECT_EQ(instance.getVariableNames()[1], "b['x']");
+  EXPECT_THAT(instance.getVariableTypes(), ElementsAre('C', 'I', 'C', 'I', 'C', 'B', 'I'));
+  constexpr double none = infiniteBound;
+  EXPECT_THAT(instance.getVariableLowerBounds(), ElementsAre(-none, 0, -none, -2, 1, 0, -none));
+  EXPECT_THAT(instance.getVariableUpperBounds(), ElementsAre(none, 9, 5, none, 1, 1, none));
+  EXPECT_THAT(instance.getConstraintLowerBounds(), ElementsAre(-1, 3, 0));
+  EXPECT_THAT(instance.getConstraintUpperBounds(), ElementsAre(1, 3, none));
+  EXPECT_THAT(instance.getConstraintConstants(), ElementsAre(0, 0, 10));
+  EXPECT_THAT(instance.getObjectiveMaxOrMins(), ElementsAre("max", "min"));
+  EXPECT_THAT(instance.getObjectiveConstants(), ElementsAre(0, -4));
+  EXPECT_THAT(instance.getObjectiveCoefficientNumbers(), ElementsAre(1, 2));
+
+  const SparseMatrix& matrix = *instance.getLinearConstraintCoefficientsInColumnMajor();
+  EXPECT_THAT(firstEntries(matrix.starts, 8), ElementsAre(0, 0, 1, 1, 1, 2, 3, 4));
+  EXPECT_THAT(firstEntries(matrix.values, matrix.valueCount), ElementsAre(2e-12, 1, 2, 3));
+}
+
+TEST_F(NlConverter, ALinearProblemPrintsNothing) {
+  VqInstance& instance =
+      convert(write("g3 1 1 0; 1 0 1 0 0; 0 0; 0 0; 0 0 0; 0 0 0 1; 0 0 0 0 0; 0 1; 0 0; 0 0 0 0 0;"
+                    "O0 0;n2;b;2 1;k0;G0 1;0 3;"));
+  EXPECT_EQ(printed, "");
+  EXPECT_EQ(instance.getLinearConstraintCoefficientNumber(), 0);
+  EXPECT_THAT(instance.getObjectiveConstants(), ElementsAre(2));
+}
+
+TEST_F(NlConverter, WhatAnInstanceCannotHoldIsRefused) {
+  EXPECT_EQ(refusalOf(changed("o3;", "o4;")),
+            "\n\nERROR:  An unsupported operator found, AMPL operator number =  4\n");
+  const std::array<std::string_view, 3> cases[] = {
+      {" 2 1;", " 2 1 1 0 0 0;", "complementarity constraints are not supported"},
+      {" 7 3 2 1 1;", " 7 3 2 1 1 1;", "logical constraints are not supported"},
+      {" 0 0 0 1;", " 0 1 0 1;", "imported functions are not supported"},
+      {"V7", "S4 2 sosno;4 1;6 1;V7", "special ordered sets (suffix sosno) are not supported"},
+      {"V7", "S0 2 sos;4 2;6 2;V7", "special ordered sets (suffix sos) are not supported"},
+      {"o5;v1;n2;", "v8;", "a defined variable is used before its definition"}};
+  for (const auto& [part, replacement, reason] : cases) {
+    EXPECT_THAT(refusalOf(changed(part, replacement)), EndsWith(concat("model.nl: ", reason)));
+  }
+  EXPECT_EQ(refusalOf(changed("V7", "S0 1 priority;6 2;V7")), "(no error)");
+}
+
+TEST_F(NlConverter, AFileThatEndsBetweenSegmentsIsRefused) {
+  for (const auto* segment : {"V8", "C1", "O1", "r;", "b;", "k6", "J0", "J2", "G0", "G1"}) {
+    EXPECT_THAT(refusalOf(model.substr(0, model.find(segment))), HasSubstr("incomplete"))
+        << segment;
+  }
+}
+
+TEST_F(NlConverter, DefinitionsThatDoubleWithEveryStepAreRefusedBeforeTheyAreExpanded) {
+  std::string text =
+      "g3 1 1 0; 1 0 1 0 0; 0 1; 0 0; 0 1 0; 0 0 0 1; 0 0 0 0 0; 0 1; 0 0; 0 0 80 0 0;";
+  for (int v = 1; v <= 80; ++v) append(text, 'V', v, " 0 0;o0;v", v - 1, ";v", v - 1, ';');
+  EXPECT_THAT(refusalOf(text + "O0 0;v80;b;3;k0;G0 1;0 0;"), HasSubstr("more than the memory"));
+}
+
+TEST_F(NlConverter, TheLibraryEndsTheProcessOnAMissingFile) {
+  EXPECT_EXIT(Vqnl2vqil(folder.pathOf("missing.nl")), testing::ExitedWithCode(1), "missing.nl");
+}
+
+}  // namespace
+}  // namespace vq
