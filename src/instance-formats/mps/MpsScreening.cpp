@@ -195,7 +195,7 @@ class Screen {
   }
 
   void noteFreeRow(std::string_view line) {
-    if (takeWord(line) == "N") freeRows_.insert(takeField(line));
+    if (takeWord(line) == "N") freeRows_.insert(trimmed(line));
   }
 
   /// The library keeps no bounds for free rows, and would put a range beyond those of the others.
