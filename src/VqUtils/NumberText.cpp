@@ -19,6 +19,12 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr int largestExponent = 19999;  // larger ones count as this
 constexpr int notFinite = 9999;         // the point position that marks infinity and NaN
 
+constexpr auto powersOfTen = [] {
+  std::array<double, 23> powers{1};
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = 10 * powers[i - 1];
+  return powers;
+}();
+
 bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool startsWithWord(std::string_view text, std::string_view word) {
@@ -90,12 +96,45 @@ class ShortestDecimal {
   explicit ShortestDecimal(double value) {
     if (!std::isfinite(value)) {
       digits_ = std::isnan(value) ? "NaN" : "Infinity";
-      return;
+    } else if (!convertShort(std::abs(value))) {
+      convertAny(std::abs(value));
     }
+  }
+  ShortestDecimal(const ShortestDecimal&) = delete;
+
+  [[nodiscard]] std::string_view digits() const { return digits_; }
+  [[nodiscard]] int point() const { return point_; }
+
+ private:
+  /// A shortcut for most numbers that people write. No two decimals of up to 15 digits share a
+  /// double, so one that reads back is the shortest. Reading it back is a single division, because
+  /// its digits and the powers of ten up to 10^22 are exact.
+  bool convertShort(double magnitude) {
+    if (magnitude < 1e-7 || magnitude >= 1e14) return false;
+    const int binaryPoint = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1022;
+    int decimals = 14 - (binaryPoint * 1233 >> 12);  // 1233 / 4096 is log10(2)
+    const auto scaled = static_cast<std::int64_t>(magnitude * powersOfTen[decimals] + 0.5);
+    if (static_cast<double>(scaled) / powersOfTen[decimals] != magnitude) return false;
+
+    std::uint64_t digits = scaled;
+    const auto dropZeros = [&](int count, std::uint64_t power) {
+      if (digits % power != 0) return;
+      digits /= power;
+      decimals -= count;
+    };
+    dropZeros(8, 100'000'000);
+    dropZeros(4, 10'000);
+    dropZeros(2, 100);
+    dropZeros(1, 10);
+    digits_ = {text_.data(), std::to_chars(text_.data(), text_.data() + text_.size(), digits).ptr};
+    point_ = static_cast<int>(digits_.size()) - decimals;
+    return true;
+  }
+
+  void convertAny(double magnitude) {
     char* first = text_.data();
     const char* end =
-        std::to_chars(first, first + text_.size(), std::abs(value), std::chars_format::scientific)
-            .ptr;
+        std::to_chars(first, first + text_.size(), magnitude, std::chars_format::scientific).ptr;
     const char* marker = end[-4] == 'e' ? end - 4 : end - 5;  // d.ddde+XX or d.ddde+XXX
     if (first[1] == '.') {
       first[1] = first[0];
@@ -105,13 +144,8 @@ class ShortestDecimal {
     std::from_chars(marker + (marker[1] == '+' ? 2 : 1), end, point_);
     ++point_;
   }
-  ShortestDecimal(const ShortestDecimal&) = delete;
 
-  [[nodiscard]] std::string_view digits() const { return digits_; }
-  [[nodiscard]] int point() const { return point_; }
-
- private:
-  std::array<char, 32> text_{};
+  std::array<char, longestNumberText> text_{};
   std::string_view digits_;
   int point_ = notFinite;
 };
@@ -142,22 +176,36 @@ double vq_strtod(const char* text, char** end) {
 
 double vq_strtod_wrap(char* text, char** end) { return vq_strtod(text, end); }
 
-void appendDouble(std::string& text, double value) {
+char* formatDouble(char* first, double value) {
   const ShortestDecimal decimal(value);
   const std::string_view digits = decimal.digits();
   const int length = static_cast<int>(digits.size());
   const int point = decimal.point();
 
-  if (std::signbit(value)) text += '-';
-  if (point == notFinite || point == length) {
-    text += digits;
-  } else if (point >= 0 && point < length) {
-    append(text, digits.substr(0, point), '.', digits.substr(point));
-  } else if (length == 1 && point > 1 && point <= 5) {
-    text.append(digits).append(point - 1, '0');
-  } else {
-    append(text, digits[0], '.', digits.substr(1), 'e', point - 1);
+  char* end = first;
+  const auto putDigits = [&](int digitsBeforePoint) {
+    for (int i = 0; i < length; ++i) end[i < digitsBeforePoint ? i : i + 1] = digits[i];
+    end[digitsBeforePoint] = '.';
+    end += length + 1;
+  };
+  if (std::signbit(value)) *end++ = '-';
+  if (point == notFinite || point == length) return std::copy(digits.begin(), digits.end(), end);
+  if (length == 1 && point > 1 && point <= 5) {
+    *end++ = digits[0];
+    return std::fill_n(end, point - 1, '0');
   }
+  if (point >= 0 && point < length) {
+    putDigits(point);
+    return end;
+  }
+  putDigits(1);
+  *end++ = 'e';
+  return std::to_chars(end, first + longestNumberText, point - 1).ptr;
+}
+
+void appendDouble(std::string& text, double value) {
+  std::array<char, longestNumberText> characters;
+  text.append(characters.data(), formatDouble(characters.data(), value) - characters.data());
 }
 
 std::string vq_dtoa_format(double value) { return concat(value); }

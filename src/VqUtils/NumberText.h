@@ -25,6 +25,12 @@ double vq_strtod_wrap(char* text, char** end);
 /// exactly, as in 12, 1000, 1.e5, 1.2e2, 123.456, .5, 5.e-2, -0, Infinity and NaN.
 void appendDouble(std::string& text, double value);
 
+/// Enough for the text of any double or integer.
+inline constexpr std::size_t longestNumberText = 32;
+
+/// The same form in an array with room for `longestNumberText` characters; gives its end.
+char* formatDouble(char* first, double value);
+
 /// The same form as a text of its own.
 [[nodiscard]] std::string vq_dtoa_format(double value);
 

@@ -1,9 +1,12 @@
 #include "VqUtils/XmlOutput.h"
 
+#include <sys/mman.h>
+
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <memory>
 
 namespace vq {
 namespace {
@@ -82,6 +85,20 @@ void appendEscaped(std::string& document, std::string_view value, XmlContext con
   document += value.substr(copied);
 }
 
+void XmlOutput::reserve(std::size_t size) {
+  document_.reserve(size);
+  // In pages of the usual size, getting the memory takes a third of the time of filling it.
+  constexpr std::size_t hugePage = 2 << 20;
+  void* first = document_.data();
+  if (std::align(hugePage, hugePage, first, size) != nullptr) {
+    madvise(first, size - size % hugePage, MADV_HUGEPAGE);
+  }
+}
+
+std::string& XmlOutput::document() {
+  return document_.append(pending_.data(), std::exchange(pendingSize_, 0));
+}
+
 XmlOutput& XmlOutput::quoted(std::string_view value) {
   if (texts_ == Texts::verbatim) {
     for (const char mark : {'"', '\''}) {
@@ -89,8 +106,8 @@ XmlOutput& XmlOutput::quoted(std::string_view value) {
     }
     // With both marks in it, no verbatim form of the value can be read at all.
   }
-  document_ += '"';
-  appendEscaped(document_, value, XmlContext::attribute);
+  *this << '"';
+  appendEscaped(document(), value, XmlContext::attribute);
   return *this << '"';
 }
 

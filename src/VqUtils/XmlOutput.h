@@ -1,6 +1,8 @@
 // The growing text of an XML document, and the escaping of what goes into it.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -41,7 +43,15 @@ class XmlOutput {
   /// Markup, as it stands; or a number.
   template <class Piece>
   XmlOutput& operator<<(const Piece& piece) {
-    appendPiece(document_, piece);
+    if constexpr (std::is_arithmetic_v<Piece>) {
+      char* first = roomFor(longestNumberText);
+      pendingSize_ += format(first, piece) - first;
+    } else if (const std::string_view text(piece); text.size() <= pending_.size()) {
+      std::copy(text.begin(), text.end(), roomFor(text.size()));
+      pendingSize_ += text.size();
+    } else {
+      document() += text;
+    }
     return *this;
   }
 
@@ -50,7 +60,7 @@ class XmlOutput {
   XmlOutput& content(const Value& value) {
     if constexpr (!std::is_arithmetic_v<Value>) {
       if (texts_ == Texts::escaped) {
-        appendEscaped(document_, value, XmlContext::text);
+        appendEscaped(document(), value, XmlContext::text);
         return *this;
       }
     }
@@ -81,15 +91,38 @@ class XmlOutput {
   }
 
   /// Makes room for a document of the expected size.
-  void reserve(std::size_t size) { document_.reserve(size); }
+  void reserve(std::size_t size);
 
   /// Hands the text over without copying it.
-  [[nodiscard]] std::string take() { return std::exchange(document_, {}); }
+  [[nodiscard]] std::string take() { return std::exchange(document(), {}); }
 
  private:
   XmlOutput& quoted(std::string_view value);
 
+  template <class Scalar>
+  static char* format(char* first, Scalar value) {
+    if constexpr (std::floating_point<Scalar>) {
+      return formatDouble(first, value);
+    } else if constexpr (std::same_as<Scalar, char>) {
+      *first = value;
+      return first + 1;
+    } else {
+      return std::to_chars(first, first + longestNumberText, value).ptr;
+    }
+  }
+
+  char* roomFor(std::size_t size) {
+    if (size > pending_.size() - pendingSize_) document();
+    return pending_.data() + pendingSize_;
+  }
+
+  /// All that has been written, the pending characters included.
+  std::string& document();
+
   std::string document_;
+  /// Small pieces gather here: appending each to the string would cost more than making it.
+  std::array<char, 1024> pending_;
+  std::size_t pendingSize_ = 0;
   Texts texts_;
 };
 

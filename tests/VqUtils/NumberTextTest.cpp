@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "VqUtils/NumberText.h"
@@ -91,6 +92,24 @@ TEST(NumberText, RandomBitPatternsSurviveARoundTrip) {
     const auto value = std::bit_cast<double>(random());
     if (std::isnan(value)) continue;
     ASSERT_EQ(bits(vq_strtod(vq_dtoa_format(value).c_str(), nullptr)), bits(value));
+  }
+}
+
+TEST(NumberText, DecimalsOfEveryLengthGetTheDigitsThatTheStandardLibraryGivesThem) {
+  std::mt19937_64 random(4);
+  for (int i = 0; i < 200'000; ++i) {
+    const std::string digits = concat(random()).substr(0, 1 + random() % 17);
+    const int exponent = static_cast<int>(random() % 30) - 11;
+    const double value = parseDouble(concat('.', digits, 'e', exponent)).value;
+    std::array<char, 32> theirs{};
+    std::to_chars(theirs.begin(), theirs.end(), value, std::chars_format::scientific);
+    std::string expected(theirs.data(), std::strchr(theirs.data(), 'e'));
+    std::erase(expected, '.');
+
+    int point = 0;
+    int sign = 0;
+    ASSERT_EQ(vq_dtoa(value, 0, 0, &point, &sign, nullptr), expected);
+    ASSERT_EQ(parseDouble(vq_dtoa_format(value)).value, value);
   }
 }
 
