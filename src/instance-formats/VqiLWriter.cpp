@@ -30,6 +30,23 @@ bool sameEntry(const std::unique_ptr<Objective>& first, const std::unique_ptr<Ob
 
 bool isWritten(const std::unique_ptr<ObjCoef>& coef) { return coef && coef->idx >= 0; }
 
+/// Generous for the linear part: room that is never written to costs nothing, and growing a large
+/// text copies it.
+std::size_t expectedSize(const InstanceData& data) {
+  std::size_t size = 0;
+  if (data.variables) size += 128 * data.variables->var.size();
+  if (data.constraints) size += 128 * data.constraints->con.size();
+  if (data.objectives) {
+    for (const auto& objective : data.objectives->obj) {
+      if (objective) size += 64 * objective->coef.size();
+    }
+  }
+  if (const auto& matrix = data.linearConstraintCoefficients; matrix && matrix->value) {
+    size += 64 * matrix->value->el.size();
+  }
+  return size;
+}
+
 class DocumentWriter {
  public:
   DocumentWriter(bool addWhiteSpace, bool writeBase64)
@@ -78,6 +95,7 @@ class DocumentWriter {
     const int objectives = data.objectives ? data.objectives->numberOfObjectives : 0;
     const int constraints = data.constraints ? data.constraints->numberOfConstraints : 0;
 
+    out_.reserve(expectedSize(data));
     line("<instanceData>");
     if (variables > 0) writeRuns("variables", "numberOfVariables", variables, data.variables->var);
     if (objectives > 0) {
