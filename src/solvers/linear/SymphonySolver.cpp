@@ -2,6 +2,7 @@
 
 #include <OsiSymSolverInterface.hpp>
 
+#include <algorithm>
 #include <utility>
 
 #include "VqUtils/Conventions.h"
@@ -22,45 +23,63 @@ constexpr int feasibilityNodeLimit = 1000;
 /// The library reads a parameter as one line, into a buffer of 256 characters.
 constexpr std::size_t longestParameter = 250;
 
-void loadMinimization(OsiSymSolverInterface& osi, const LinearProblem& problem,
-                      std::span<const double> costs) {
-  CoinPackedMatrix matrix = problem.matrix;
-  std::vector<double> rowLower;
-  std::vector<double> rowUpper;
-  const auto addBounds = [&](double lower, double upper) {
-    const bool bounded = lower > -infiniteBound || upper < infiniteBound;
-    if (bounded) {
-      rowLower.push_back(lower);
-      rowUpper.push_back(upper);
-    }
-    return bounded;
-  };
+bool isFree(double lower, double upper) {
+  return lower == -infiniteBound && upper == infiniteBound;
+}
 
-  // The library takes a row without bounds for a violated one.
+/// The library takes a row without bounds for a violated one.
+void dropFreeRows(LinearProblem& problem) {
   std::vector<int> freeRows;
+  int kept = 0;
   for (int i = 0; i < problem.rowCount(); ++i) {
-    if (!addBounds(problem.rowLower[i], problem.rowUpper[i])) freeRows.push_back(i);
-  }
-  matrix.deleteRows(countOf(freeRows), freeRows.data());
-
-  // It divides by the length of a bounded column, so an empty one gets its bounds as a row too.
-  matrix.reverseOrdering();
-  const std::unique_ptr<int[]> columnLengths(matrix.countOrthoLength());
-  for (int j = 0; j < problem.columnCount(); ++j) {
-    if (columnLengths[j] == 0 && addBounds(problem.columnLower[j], problem.columnUpper[j])) {
-      const double one = 1;
-      matrix.setExtraMajor(1);  // grows by doubling
-      matrix.appendRow(1, &j, &one);
+    if (isFree(problem.rowLower[i], problem.rowUpper[i])) {
+      freeRows.push_back(i);
+    } else {
+      problem.rowLower[kept] = problem.rowLower[i];
+      problem.rowUpper[kept++] = problem.rowUpper[i];
     }
   }
-  matrix.setExtraMajor(0);
-  matrix.reverseOrdering();
+  problem.rowLower.resize(kept);
+  problem.rowUpper.resize(kept);
+  problem.matrix.deleteRows(countOf(freeRows), freeRows.data());
+}
 
-  osi.loadProblem(matrix, problem.columnLower.data(), problem.columnUpper.data(), costs.data(),
-                  rowLower.data(), rowUpper.data());
+/// The library divides by the length of a bounded column, so an empty one gets its bounds as a row.
+/// An empty matrix, which crashes it, first gets such a column.
+void fillEmptyColumns(LinearProblem& problem) {
+  CoinPackedMatrix& matrix = problem.matrix;
+  if (matrix.getNumElements() == 0) {
+    for (auto* list : {&problem.costs, &problem.columnLower, &problem.columnUpper}) {
+      list->push_back(0);
+    }
+    matrix.setDimensions(problem.rowCount(), problem.columnCount());
+  }
+  std::vector<int> starts{0};
+  std::vector<int> columns;
+  for (int j = 0; j < problem.columnCount(); ++j) {
+    if (matrix.getVectorSize(j) > 0 || isFree(problem.columnLower[j], problem.columnUpper[j]))
+      continue;
+    columns.push_back(j);
+    starts.push_back(countOf(columns));
+    problem.rowLower.push_back(problem.columnLower[j]);
+    problem.rowUpper.push_back(problem.columnUpper[j]);
+  }
+  const std::vector<double> ones(columns.size(), 1);
+  matrix.appendRows(countOf(columns), starts.data(), columns.data(), ones.data(),
+                    problem.columnCount());
+  matrix.removeGaps();
+}
+
+void loadMinimization(OsiSymSolverInterface& osi, LinearProblem problem) {
+  dropFreeRows(problem);
+  fillEmptyColumns(problem);
+  osi.loadProblem(problem.matrix, problem.columnLower.data(), problem.columnUpper.data(),
+                  problem.minimizedCosts().data(), problem.rowLower.data(),
+                  problem.rowUpper.data());
   for (const int j : problem.integerColumns) osi.setInteger(j);
   osi.setSymParam("verbosity", -2);
   osi.setSymParam("prep_level", -1);  // its preprocessing crashes on some tiny problems
+  osi.setSymParam("generate_cgl_probing_cuts", DO_NOT_GENERATE);  // they can cut off the optimum
 }
 
 /// The Osi queries know only a few of the endings, and one of them always throws.
@@ -87,7 +106,7 @@ class SymphonySolver final : public OsiBackEnd<OsiSymSolverInterface> {
  public:
   void load(const LinearProblem& problem) override {
     problem_ = &problem;
-    loadMinimization(osi_, problem, problem.minimizedCosts());
+    loadMinimization(osi_, problem);
   }
 
   using OsiBackEnd::setParameter;
@@ -151,10 +170,12 @@ class SymphonySolver final : public OsiBackEnd<OsiSymSolverInterface> {
 
   [[nodiscard]] Ending endingWithUnboundedRelaxation() const {
     if (problem_->integerColumns.empty()) return ending::unbounded;
-    OsiSymSolverInterface withoutCosts;
-    loadMinimization(withoutCosts, *problem_, std::vector<double>(problem_->columnCount()));
-    withoutCosts.setSymParam("node_limit", feasibilityNodeLimit);
-    const Ending feasibility = run(withoutCosts);
+    LinearProblem withoutCosts = *problem_;
+    std::ranges::fill(withoutCosts.costs, 0);
+    OsiSymSolverInterface search;
+    loadMinimization(search, std::move(withoutCosts));
+    search.setSymParam("node_limit", feasibilityNodeLimit);
+    const Ending feasibility = run(search);
     if (feasibility == ending::optimal) return ending::unbounded;
     return feasibility == ending::infeasible ? ending::infeasible : ending::relaxationUnbounded;
   }
