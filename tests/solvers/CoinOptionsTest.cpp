@@ -105,6 +105,15 @@ TEST(CoinOptions, CbcTakesCommandsAndLimits) {
   EXPECT_THAT(stopped.values, IsEmpty());
 }
 
+TEST(CoinOptions, ALimitDoesNotMakeAProblemInfeasible) {
+  const Option dualLimit{"osi", "OsiDualObjectiveLimit", "-500", "OsiDblParam"};
+  EXPECT_EQ(solveWith("clp", vqilOfSample("afiro"), vqolOf({dualLimit})).description,
+            "dual objective limit reached");
+  const Option iterationLimit{"osi", "OsiMaxNumIteration", "70", "OsiIntParam"};
+  EXPECT_EQ(solveWith("cbc", vqilOfSample("p0548"), vqolOf({iterationLimit})).description,
+            "iteration limit reached");
+}
+
 TEST(CoinOptions, InitialValuesAreCheckedAndDoNoHarm) {
   const auto messageFor = [](InitialValue value, const std::vector<Option>& options) {
     return solveWith("clp", vqilFor("clp"), vqolOf(options, {value})).message;

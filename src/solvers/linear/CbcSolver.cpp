@@ -21,13 +21,22 @@ constexpr int smallProblemSize = 300;
 /// With fewer, an assertion in the library fails.
 constexpr int leastColumns = 3;
 
+/// The least of the values by which the libraries mean "no limit".
+constexpr int noIterationLimit = 9'999'999;
+
 constexpr double tolerance = 1e-5;
 
 double marginAround(double value) { return tolerance * std::max(1.0, std::abs(value)); }
 
 Ending endingOf(const CbcModel& model) {
   if (model.isProvenOptimal()) return ending::optimal;
-  if (model.isProvenInfeasible()) return ending::integerInfeasible;
+  if (model.isProvenInfeasible()) {
+    // It says so too when a limit has cut its preprocessing short.
+    int iterationLimit = 0;
+    model.solver()->getIntParam(OsiMaxNumIteration, iterationLimit);
+    if (iterationLimit < noIterationLimit) return ending::iterationLimit;
+    return model.maximumSecondsReached() ? ending::timeLimit : ending::integerInfeasible;
+  }
   if (model.isContinuousUnbounded()) return ending::relaxationUnbounded;
   if (model.isProvenDualInfeasible()) return ending::relaxationDualInfeasible;
   if (model.isNodeLimitReached()) return ending::nodeLimit;
@@ -96,11 +105,9 @@ class CbcBackEnd final : public ClpSolver {
   /// Whether the point, if there is one, is feasible and has the objective value reported.
   [[nodiscard]] bool isSound(const LinearOutcome& outcome) const {
     if (!outcome.objective) return true;
-    double offset = 0;
-    osi_.getDblParam(OsiObjOffset, offset);
-    const double cost = problem_->costOf(outcome.values);
-    return std::abs(cost) < hugeNumber && problem_->violationOf(outcome.values) <= tolerance &&
-           std::abs(cost - offset - *outcome.objective) <= marginAround(cost);
+    const double objective = objectiveAt(outcome.values);
+    return std::abs(objective) < hugeNumber && problem_->violationOf(outcome.values) <= tolerance &&
+           std::abs(objective - *outcome.objective) <= marginAround(objective);
   }
 
   /// The outcome, unless a short plain search proves a better one.

@@ -1,5 +1,7 @@
 #include "solvers/linear/ClpSolver.h"
 
+#include <cmath>
+
 #include "VqUtils/Conventions.h"
 
 namespace vq {
@@ -8,18 +10,22 @@ namespace {
 constexpr double negligibleRate = 1e-5;
 constexpr double madeUpValue = 1e9;
 
-/// Whether no column or row can improve the objective by moving towards a missing bound, and none
-/// has run far in that direction.
-bool areSettled(double sense, const double* values, const double* rates,
-                std::span<const double> lower, std::span<const double> upper) {
-  for (std::size_t k = 0; k < lower.size(); ++k) {
-    const double rate = sense * rates[k];
-    const bool falls = rate > negligibleRate || values[k] < -madeUpValue;
-    const bool rises = rate < -negligibleRate || values[k] > madeUpValue;
-    if ((falls && lower[k] == -infiniteBound) || (rises && upper[k] == infiniteBound)) return false;
+/// A column or a row of a solution.
+struct Entry {
+  double lower;
+  double value;
+  double upper;
+  double rate;  ///< of the minimized objective
+  bool basic;
+
+  /// Whether it would improve the objective by moving towards a missing bound, or rests far out in
+  /// that direction.
+  [[nodiscard]] bool isAdrift() const {
+    const bool falls = rate > negligibleRate || (!basic && value < -madeUpValue);
+    const bool rises = rate < -negligibleRate || (!basic && value > madeUpValue);
+    return (falls && lower == -infiniteBound) || (rises && upper == infiniteBound);
   }
-  return true;
-}
+};
 
 }  // namespace
 
@@ -45,14 +51,27 @@ LinearOutcome ClpSolver::solve() {
                         .values = {osi_.getColSolution(), osi_.getColSolution() + columns},
                         .duals = {osi_.getRowPrice(), osi_.getRowPrice() + problem_->rowCount()},
                         .reducedCosts = {osi_.getReducedCost(), osi_.getReducedCost() + columns}};
+  if (outcome.ending != ending::optimal) outcome.objective = objectiveAt(outcome.values);
   // With an empty matrix Clp forgets the sense.
   if (problem_->matrix.getNumElements() == 0) outcome.reducedCosts = problem_->costs;
   return outcome;
 }
 
+double ClpSolver::objectiveAt(std::span<const double> values) const {
+  double offset = 0;
+  osi_.getDblParam(OsiObjOffset, offset);
+  return problem_->costOf(values) - offset;
+}
+
 Ending ClpSolver::reportedEnding() const {
   if (osi_.isProvenOptimal()) return ending::optimal;
-  if (osi_.isProvenPrimalInfeasible()) return ending::infeasible;
+  if (osi_.isProvenPrimalInfeasible()) {
+    // It says so too when it has merely passed the dual objective limit.
+    const ClpSimplex& simplex = *osi_.getModelPtr();
+    const bool limited = std::abs(simplex.dualObjectiveLimit()) < hugeNumber;
+    return limited && simplex.secondaryStatus() == 1 ? ending::dualObjectiveLimit
+                                                     : ending::infeasible;
+  }
   if (osi_.isProvenDualInfeasible()) return ending::unbounded;
   if (osi_.isPrimalObjectiveLimitReached()) return ending::primalObjectiveLimit;
   if (osi_.isDualObjectiveLimitReached()) return ending::dualObjectiveLimit;
@@ -68,10 +87,20 @@ bool ClpSolver::isDoubtful(Ending reported) const {
     return reported == ending::infeasible || reported == ending::unbounded;
   }
   const LinearProblem& problem = *problem_;
-  return !areSettled(problem.sense, osi_.getColSolution(), osi_.getReducedCost(),
-                     problem.columnLower, problem.columnUpper) ||
-         !areSettled(problem.sense, osi_.getRowActivity(), osi_.getRowPrice(), problem.rowLower,
-                     problem.rowUpper);
+  const ClpSimplex& simplex = *osi_.getModelPtr();
+  for (int j = 0; j < problem.columnCount(); ++j) {
+    const Entry column{problem.columnLower[j], osi_.getColSolution()[j], problem.columnUpper[j],
+                       problem.sense * osi_.getReducedCost()[j],
+                       simplex.getColumnStatus(j) == ClpSimplex::basic};
+    if (column.isAdrift()) return true;
+  }
+  for (int i = 0; i < problem.rowCount(); ++i) {
+    const Entry row{problem.rowLower[i], osi_.getRowActivity()[i], problem.rowUpper[i],
+                    problem.sense * osi_.getRowPrice()[i],
+                    simplex.getRowStatus(i) == ClpSimplex::basic};
+    if (row.isAdrift()) return true;
+  }
+  return false;
 }
 
 // Without costs a problem cannot be unbounded, and from a feasible point the primal simplex method

@@ -16,6 +16,8 @@ class ClpSolver : public OsiBackEnd<OsiClpSolverInterface> {
   LinearOutcome solve() override;
 
  protected:
+  [[nodiscard]] double objectiveAt(std::span<const double> values) const;
+
   const LinearProblem* problem_ = nullptr;
 
  private:

@@ -17,6 +17,8 @@
 namespace vq {
 namespace {
 
+constexpr int smallProblemSize = 200;  // coefficients
+
 /// How far the search for any integer point may go.
 constexpr int feasibilityNodeLimit = 1000;
 
@@ -79,7 +81,10 @@ void loadMinimization(OsiSymSolverInterface& osi, LinearProblem problem) {
   for (const int j : problem.integerColumns) osi.setInteger(j);
   osi.setSymParam("verbosity", -2);
   osi.setSymParam("prep_level", -1);  // its preprocessing crashes on some tiny problems
-  osi.setSymParam("generate_cgl_probing_cuts", DO_NOT_GENERATE);  // they can cut off the optimum
+  // Probing can cut off the optimum. Only larger problems gain enough by it to take the risk.
+  if (problem.matrix.getNumElements() <= smallProblemSize) {
+    osi.setSymParam("generate_cgl_probing_cuts", DO_NOT_GENERATE);
+  }
 }
 
 /// The Osi queries know only a few of the endings, and one of them always throws.
