@@ -144,6 +144,14 @@ const Worked workedModels[] = {
       {{-inf, {1, 5, -4, 2}, -10}}},
      -2.2,
      {-2, -2.8, -1, 1}},
+    // The rows make x4 = 1. With x0 = 1 they allow x1 = 1 at most, and so x3 = 0 at least, for 8;
+    // with x0 = 0 the best is 5.
+    {"mixed, which SYMPHONY's probing gets wrong",
+     {"max",
+      {{5, 0, 1, 'B'}, {0, -inf, 2, 'I'}, {-1, -3, 2}, {-2, -1, inf, 'I'}, {0, 0, 1, 'B'}},
+      {{-inf, {0, 0, 0, 0, -5}, -2}, {0, {0, 3, 0, 4, -1}, inf}, {-10, {-1, -5}, -3}}},
+     8,
+     {1, 1, -3, 0, 1}},
 };
 
 const Model infeasibleModels[] = {
@@ -158,6 +166,7 @@ const Model unboundedModels[] = {
     {"min", {{-1}, {-1}}, {{-1, {1, -1}, 1}}},
     {"min", {{1, 0, 9}, {-1}}, {{2, {1}, 5}}},
     {"min", {{-1, 0, inf, 'I'}, {-1, 0, inf, 'I'}}, {{-1, {1, -1}, 1}}},
+    {"min", {{1, -inf, inf, 'I'}}, {{-inf, {2}, inf}}},
     // Clp, left to itself, finds an optimum at 0.
     {"max", {{0, -2}, {2, -2}}, {{-4, {-5, 5}, 0}, {-2, {4, -4}, inf}, {0, {}, 1}}},
 };
