@@ -8,8 +8,8 @@ set(CMAKE_COMPILE_WARNING_AS_ERROR ${VQ_WARNINGS_AS_ERRORS})
 
 add_compile_options(
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
-  -Wno-missing-field-initializers # designated initializers leave defaults out on purpose
-  -Wno-restrict)                  # GCC 12 raises it falsely on "text" + std::string
+  -Wno-missing-field-initializers           # designated initializers leave defaults out on purpose
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)  # GCC 12 raises it falsely on "text" + std::string
 add_link_options(LINKER:--as-needed)
 
 if(VQ_SANITIZE)
@@ -19,4 +19,7 @@ if(VQ_SANITIZE)
   add_link_options(${sanitizers})
 elseif(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
+endif()
+if(VQ_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
