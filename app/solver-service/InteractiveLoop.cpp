@@ -36,13 +36,8 @@ constexpr auto optionWords = std::to_array<OptionWord>({
 
 constexpr auto jobCommands = wordList("send", "getJobID", "retrieve", "kill", "knock");
 
-/// Removes the next word from the line. Only the space character parts words.
-std::string_view takeWord(std::string_view& line) {
-  line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
-  const std::string_view word = line.substr(0, line.find(' '));
-  line.remove_prefix(word.size());
-  return word;
-}
+/// A tab is part of a word.
+constexpr std::string_view blanks = " ";
 
 class Dialogue {
  public:
@@ -72,10 +67,10 @@ class Dialogue {
   }
 
   void handle(std::string_view line) {
-    const std::string_view word = takeWord(line);
+    const std::string_view word = takeWord(line, blanks);
     if (word == "quit" || word == "exit") {
       options_.quitWanted = true;
-    } else if (runCommand(word) || setOption(word, takeWord(line))) {
+    } else if (runCommand(word) || setOption(word, takeWord(line, blanks))) {
       std::cout << '\n';
     } else {
       std::cout << "\nYou did not enter a valid option.\n";

@@ -1,6 +1,7 @@
 // Building texts from pieces, and the character tests that the readers share.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <concepts>
@@ -20,6 +21,14 @@ constexpr bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' ||
   while (!text.empty() && isXmlSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && isXmlSpace(text.back())) text.remove_suffix(1);
   return text;
+}
+
+/// Removes the next word, with the blanks before it, from the text; empty when there is none.
+constexpr std::string_view takeWord(std::string_view& text, std::string_view blanks) {
+  text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+  const std::string_view word = text.substr(0, text.find_first_of(blanks));
+  text.remove_prefix(word.size());
+  return word;
 }
 
 /// The text with A to Z in lower case.

@@ -11,7 +11,7 @@ namespace {
 
 using namespace optionPaths;
 
-template <OptionList List>
+template <ListHolder List>
 int countOr(int absent, const List* list) {
   return list != nullptr ? countField(*list) : absent;
 }

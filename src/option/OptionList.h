@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "VqUtils/Comparison.h"
-#include "VqUtils/Elements.h"
+#include "VqUtils/ListFields.h"
 #include "VqUtils/Text.h"
 
 namespace vq {
@@ -36,41 +36,6 @@ class EntryArray {
   const std::unique_ptr<T>* owners_ = nullptr;
 };
 
-/// Every class that holds a list describes it by a constant `listFields` of this type, so that one
-/// piece of code serves them all, whatever their fields are called.
-template <class Owner, class Entry>
-struct ListFields {
-  constexpr ListFields(std::string_view countName, int Owner::*count, std::string_view entryName,
-                       std::vector<Entry> Owner::*entries)
-      : countName(countName), count(count), entryName(entryName), entries(entries) {}
-
-  std::string_view countName;  ///< the attribute that carries the count
-  int Owner::*count;
-  std::string_view entryName;  ///< the element of one entry
-  std::vector<Entry> Owner::*entries;
-};
-
-template <class T>
-concept OptionList = requires {
-  T::listFields;
-};
-
-template <OptionList List>
-auto& countField(List& list) {
-  return list.*List::listFields.count;
-}
-
-template <OptionList List>
-auto& entriesField(List& list) {
-  return list.*List::listFields.entries;
-}
-
-/// The entries that the list's count covers.
-template <OptionList List>
-auto countedEntries(const List& list) {
-  return firstEntries(entriesField(list), countField(list));
-}
-
 namespace detail {
 
 /// How every setter of the option tree refuses: prints the text as a line and answers false.
@@ -92,7 +57,7 @@ template <class Entry>
 bool appendCopy(OwnedList<Entry>& entries, const Entry* entry) {
   if (entry == nullptr) {
     entries.emplace_back();
-  } else if constexpr (OptionList<Entry>) {
+  } else if constexpr (ListHolder<Entry>) {
     auto copy = std::make_unique<Entry>();
     if (!copy->copyFrom(*entry)) return false;
     entries.push_back(std::move(copy));
@@ -103,7 +68,7 @@ bool appendCopy(OwnedList<Entry>& entries, const Entry* entry) {
 }
 
 /// Gives a list without entries copies of the n entries of the array; a refusal changes nothing.
-template <OptionList List, class Array>
+template <ListHolder List, class Array>
 bool fillList(List& list, int n, Array array, const ArrayNames& names) {
   if (!entriesField(list).empty()) {
     return refuseOption(concat(names.whenUsed, " array previously used."));
@@ -122,7 +87,7 @@ bool fillList(List& list, int n, Array array, const ArrayNames& names) {
 }
 
 /// Appends a copy of a text, or of the entry that a pointer designates.
-template <OptionList List, class Entry>
+template <ListHolder List, class Entry>
 bool appendToList(List& list, const Entry& entry) {
   if (!appendCopy(entriesField(list), entry)) return false;
   countField(list) = countOf(entriesField(list));
@@ -131,7 +96,7 @@ bool appendToList(List& list, const Entry& entry) {
 
 /// Empties a list for a setter, as in Emptied(list)->setVar(n, array). The former entries live as
 /// long as this object, because the array may be those very entries.
-template <OptionList List>
+template <ListHolder List>
 class Emptied {
  public:
   explicit Emptied(List& list) : list_(&list), former_(std::exchange(entriesField(list), {})) {

@@ -19,7 +19,8 @@ namespace vq {
 /// A setter copies what it is given, which may be what a query has handed out. It first creates the
 /// records above its field, and they stay even if it then refuses its argument, which it does by
 /// printing the reason and answering false. A refused replacement leaves its list empty.
-struct VqOption : Comparable<VqOption> {
+class VqOption : public Comparable<VqOption> {
+ public:
   auto fields() const { return tieFields(general, system, service, job, optimization); }
 
   std::unique_ptr<GeneralOption> general;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "option/VqoLParserData.h"
+#include "option/vqol/VqoLParserData.h"
 
 namespace vq {
 

@@ -86,7 +86,7 @@ void writeAttributes(XmlOutput& out, const OtherOptionEntry<Kind>& entry) {
 template <OptionForSolver Option>
 void writeAttributes(XmlOutput& out, const Option& option) {
   out.attribute("name", option.name);
-  if constexpr (OptionList<Option>) out.attribute(Option::listFields.countName, countField(option));
+  if constexpr (ListHolder<Option>) out.attribute(Option::listFields.countName, countField(option));
   out.optionalAttribute("value", option.value).optionalAttribute("solver", option.solver);
   out.optionalAttribute("category", option.category).optionalAttribute("type", option.type);
   out.optionalAttribute("description", option.description);
@@ -94,7 +94,7 @@ void writeAttributes(XmlOutput& out, const Option& option) {
 
 // Lists
 
-template <OptionList List>
+template <ListHolder List>
 void writeEntries(XmlOutput& out, const List& list);
 
 void writeEntry(XmlOutput& out, std::string_view name, const std::string& text) {
@@ -107,7 +107,7 @@ void writeEntry(XmlOutput& out, std::string_view name, const std::unique_ptr<Ent
   if (!entry) return;
   out << '<' << name;
   writeAttributes(out, *entry);
-  if constexpr (OptionList<Entry>) {
+  if constexpr (ListHolder<Entry>) {
     out << ">\n";
     writeEntries(out, *entry);
     out << "</" << name << ">\n";
@@ -116,12 +116,12 @@ void writeEntry(XmlOutput& out, std::string_view name, const std::unique_ptr<Ent
   }
 }
 
-template <OptionList List>
+template <ListHolder List>
 void writeEntries(XmlOutput& out, const List& list) {
   for (const auto& entry : countedEntries(list)) writeEntry(out, List::listFields.entryName, entry);
 }
 
-template <OptionList List>
+template <ListHolder List>
 void writeIfPresent(XmlOutput& out, std::string_view name, const std::unique_ptr<List>& list) {
   if (!list) return;
   out << '<' << name;
@@ -130,7 +130,7 @@ void writeIfPresent(XmlOutput& out, std::string_view name, const std::unique_ptr
   out << "</" << name << ">\n";
 }
 
-template <OptionList List>
+template <ListHolder List>
 void writeIfFilled(XmlOutput& out, std::string_view name, const std::unique_ptr<List>& list) {
   if (list && countField(*list) > 0) writeIfPresent(out, name, list);
 }
@@ -226,7 +226,7 @@ void writeInitialValues(XmlOutput& out, const ConstraintOption& constraints) {
 }
 
 /// The variables, objectives or constraints, whose own list is that of their other options.
-template <OptionList Section>
+template <ListHolder Section>
 void writeSection(XmlOutput& out, std::string_view name, const std::unique_ptr<Section>& section) {
   if (!section) return;
   out << '<' << name;

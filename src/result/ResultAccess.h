@@ -56,7 +56,7 @@ auto* takeStep(Node& node, const Step& step) {
   if constexpr (std::is_member_pointer_v<Step>) {
     return contentOf<missing>(node.*step);
   } else {
-    const auto slots = listSlots(node);
+    const auto slots = countedEntries(node);
     const bool inside = inRange(step.position, std::ssize(slots));
     if constexpr (std::is_same_v<Step, CheckedAt>) {
       if (!inside) raiseOutOfRange(step);
@@ -111,7 +111,7 @@ std::string textAt(const Path&... path) {
 template <class... Path>
 int countAt(const Path&... path) {
   const auto* holder = follow(path...);
-  return holder == nullptr ? -1 : listCount(*holder);
+  return holder == nullptr ? -1 : countField(*holder);
 }
 
 // Writing. Each of these refuses the null at the end of a broken path.
@@ -135,9 +135,9 @@ bool storeEntry(Entry* entry, int idx, const Value& value) {
 /// Gives the list n >= 0 slots; those that it gains are empty.
 template <class Holder>
 auto resizeList(Holder& holder, int n) {
-  (holder.*Holder::list.slots).resize(n);
-  holder.*Holder::list.count = n;
-  return listSlots(holder);
+  entriesField(holder).resize(n);
+  countField(holder) = n;
+  return countedEntries(holder);
 }
 
 /// Replaces the entries of the list by n default ones.
@@ -152,7 +152,7 @@ bool refill(Holder* holder, int n) {
 /// The same for a list that has no slots yet.
 template <class Holder>
 bool sizeOnce(Holder* holder, int n) {
-  return holder != nullptr && (holder->*Holder::list.slots).empty() && refill(holder, n);
+  return holder != nullptr && entriesField(*holder).empty() && refill(holder, n);
 }
 
 // Solutions

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "VqUtils/Comparison.h"
+#include "VqUtils/ListFields.h"
 #include "VqUtils/Words.h"
-#include "result/ListField.h"
 
 namespace vq {
 
@@ -24,8 +24,8 @@ struct OtherResults : Comparable<OtherResults> {
   OwnedList<OtherResult> other;
 
   auto fields() const { return tieFields(counted(numberOfOtherResults, other)); }
-  static constexpr ListField list{"numberOfOtherResults", &OtherResults::numberOfOtherResults,
-                                  "other", &OtherResults::other};
+  static constexpr ListFields listFields{
+      "numberOfOtherResults", &OtherResults::numberOfOtherResults, "other", &OtherResults::other};
 };
 
 /// The outcome of the whole request, or of one solution.
@@ -39,8 +39,8 @@ struct ResultStatus : Comparable<ResultStatus<Substatus>> {
   auto fields() const {
     return tieFields(type, description, counted(numberOfSubstatuses, substatus));
   }
-  static constexpr ListField list{"numberOfSubstatuses", &ResultStatus::numberOfSubstatuses,
-                                  "substatus", &ResultStatus::substatus};
+  static constexpr ListFields listFields{"numberOfSubstatuses", &ResultStatus::numberOfSubstatuses,
+                                         "substatus", &ResultStatus::substatus};
 };
 
 struct GeneralSubstatus : Comparable<GeneralSubstatus> {
@@ -137,8 +137,8 @@ struct TimingInformation : Comparable<TimingInformation> {
   OwnedList<Time> time;
 
   auto fields() const { return tieFields(counted(numberOfTimes, time)); }
-  static constexpr ListField list{"numberOfTimes", &TimingInformation::numberOfTimes, "time",
-                                  &TimingInformation::time};
+  static constexpr ListFields listFields{"numberOfTimes", &TimingInformation::numberOfTimes, "time",
+                                         &TimingInformation::time};
 };
 
 struct JobResult : Comparable<JobResult> {

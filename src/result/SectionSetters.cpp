@@ -256,7 +256,7 @@ bool VqResult::addTimingInformation(std::string_view type, std::string_view cate
                                     double value) {
   if (!isOneOf(unit, timeUnits)) throw ErrorClass("Invalid unit of time in addTimingInformation()");
   TimingInformation& timing = ensure(ensure(job).timingInformation);
-  resizeList(timing, countOf(listSlots(timing)) + 1);
+  resizeList(timing, countOf(countedEntries(timing)) + 1);
   return storeTime(&ensure(timing.time.back()), type, category, unit, description, value);
 }
 

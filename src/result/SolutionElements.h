@@ -7,7 +7,7 @@
 
 #include "VqUtils/Comparison.h"
 #include "VqUtils/ListContainers.h"
-#include "result/ListField.h"
+#include "VqUtils/ListFields.h"
 #include "result/SectionElements.h"
 
 namespace vq {
@@ -35,8 +35,8 @@ struct VariableValueList : Comparable<VariableValueList<Value>> {
   OwnedList<IndexedResult<Value>> var;
 
   auto fields() const { return tieFields(counted(numberOfVar, var)); }
-  static constexpr ListField list{"numberOfVar", &VariableValueList::numberOfVar, "var",
-                                  &VariableValueList::var};
+  static constexpr ListFields listFields{"numberOfVar", &VariableValueList::numberOfVar, "var",
+                                         &VariableValueList::var};
 };
 
 using VariableValues = VariableValueList<double>;
@@ -47,8 +47,8 @@ struct ObjectiveValues : Comparable<ObjectiveValues> {
   OwnedList<ObjValue> obj;
 
   auto fields() const { return tieFields(counted(numberOfObj, obj)); }
-  static constexpr ListField list{"numberOfObj", &ObjectiveValues::numberOfObj, "obj",
-                                  &ObjectiveValues::obj};
+  static constexpr ListFields listFields{"numberOfObj", &ObjectiveValues::numberOfObj, "obj",
+                                         &ObjectiveValues::obj};
 };
 
 struct DualVariableValues : Comparable<DualVariableValues> {
@@ -56,8 +56,8 @@ struct DualVariableValues : Comparable<DualVariableValues> {
   OwnedList<DualVarValue> con;
 
   auto fields() const { return tieFields(counted(numberOfCon, con)); }
-  static constexpr ListField list{"numberOfCon", &DualVariableValues::numberOfCon, "con",
-                                  &DualVariableValues::con};
+  static constexpr ListFields listFields{"numberOfCon", &DualVariableValues::numberOfCon, "con",
+                                         &DualVariableValues::con};
 };
 
 /// What the solver-specific results of variables, objectives and constraints have in common. Each
@@ -72,8 +72,9 @@ struct OtherPartResult {
   auto sharedFields() const {
     return tieFields(name, value, description, counted(numberOfEnumerations, enumeration));
   }
-  static constexpr ListField list{"numberOfEnumerations", &OtherPartResult::numberOfEnumerations,
-                                  "enumeration", &OtherPartResult::enumeration};
+  static constexpr ListFields listFields{"numberOfEnumerations",
+                                         &OtherPartResult::numberOfEnumerations, "enumeration",
+                                         &OtherPartResult::enumeration};
 };
 
 struct OtherVariableResult : OtherPartResult, Comparable<OtherVariableResult> {
@@ -81,8 +82,8 @@ struct OtherVariableResult : OtherPartResult, Comparable<OtherVariableResult> {
   OwnedList<OtherVarResult> var;
 
   auto fields() const { return tieFields(sharedFields(), counted(numberOfVar, var)); }
-  static constexpr ListField list{"numberOfVar", &OtherVariableResult::numberOfVar, "var",
-                                  &OtherVariableResult::var};
+  static constexpr ListFields listFields{"numberOfVar", &OtherVariableResult::numberOfVar, "var",
+                                         &OtherVariableResult::var};
 };
 
 struct OtherObjectiveResult : OtherPartResult, Comparable<OtherObjectiveResult> {
@@ -90,8 +91,8 @@ struct OtherObjectiveResult : OtherPartResult, Comparable<OtherObjectiveResult> 
   OwnedList<OtherObjResult> obj;
 
   auto fields() const { return tieFields(sharedFields(), counted(numberOfObj, obj)); }
-  static constexpr ListField list{"numberOfObj", &OtherObjectiveResult::numberOfObj, "obj",
-                                  &OtherObjectiveResult::obj};
+  static constexpr ListFields listFields{"numberOfObj", &OtherObjectiveResult::numberOfObj, "obj",
+                                         &OtherObjectiveResult::obj};
 };
 
 struct OtherConstraintResult : OtherPartResult, Comparable<OtherConstraintResult> {
@@ -99,8 +100,8 @@ struct OtherConstraintResult : OtherPartResult, Comparable<OtherConstraintResult
   OwnedList<OtherConResult> con;
 
   auto fields() const { return tieFields(sharedFields(), counted(numberOfCon, con)); }
-  static constexpr ListField list{"numberOfCon", &OtherConstraintResult::numberOfCon, "con",
-                                  &OtherConstraintResult::con};
+  static constexpr ListFields listFields{"numberOfCon", &OtherConstraintResult::numberOfCon, "con",
+                                         &OtherConstraintResult::con};
 };
 
 struct VariableSolution : Comparable<VariableSolution> {
@@ -114,9 +115,9 @@ struct VariableSolution : Comparable<VariableSolution> {
     return tieFields(values, valuesString, basisStatus,
                      counted(numberOfOtherVariableResults, other));
   }
-  static constexpr ListField list{"numberOfOtherVariableResults",
-                                  &VariableSolution::numberOfOtherVariableResults, "other",
-                                  &VariableSolution::other};
+  static constexpr ListFields listFields{"numberOfOtherVariableResults",
+                                         &VariableSolution::numberOfOtherVariableResults, "other",
+                                         &VariableSolution::other};
 };
 
 struct ObjectiveSolution : Comparable<ObjectiveSolution> {
@@ -128,9 +129,9 @@ struct ObjectiveSolution : Comparable<ObjectiveSolution> {
   auto fields() const {
     return tieFields(values, basisStatus, counted(numberOfOtherObjectiveResults, other));
   }
-  static constexpr ListField list{"numberOfOtherObjectiveResults",
-                                  &ObjectiveSolution::numberOfOtherObjectiveResults, "other",
-                                  &ObjectiveSolution::other};
+  static constexpr ListFields listFields{"numberOfOtherObjectiveResults",
+                                         &ObjectiveSolution::numberOfOtherObjectiveResults, "other",
+                                         &ObjectiveSolution::other};
 };
 
 struct ConstraintSolution : Comparable<ConstraintSolution> {
@@ -142,9 +143,9 @@ struct ConstraintSolution : Comparable<ConstraintSolution> {
   auto fields() const {
     return tieFields(dualValues, basisStatus, counted(numberOfOtherConstraintResults, other));
   }
-  static constexpr ListField list{"numberOfOtherConstraintResults",
-                                  &ConstraintSolution::numberOfOtherConstraintResults, "other",
-                                  &ConstraintSolution::other};
+  static constexpr ListFields listFields{"numberOfOtherConstraintResults",
+                                         &ConstraintSolution::numberOfOtherConstraintResults,
+                                         "other", &ConstraintSolution::other};
 };
 
 /// A named list of texts.
@@ -158,8 +159,8 @@ struct ItemizedResult : Comparable<ItemizedResult> {
   auto fields() const {
     return tieFields(name, category, description, counted(numberOfItems, item));
   }
-  static constexpr ListField list{"numberOfItems", &ItemizedResult::numberOfItems, "item",
-                                  &ItemizedResult::item};
+  static constexpr ListFields listFields{"numberOfItems", &ItemizedResult::numberOfItems, "item",
+                                         &ItemizedResult::item};
 };
 
 using OtherSolutionResult = ItemizedResult;
@@ -172,7 +173,7 @@ struct OtherSolutionResults : Comparable<OtherSolutionResults> {
   auto fields() const {
     return tieFields(counted(numberOfOtherSolutionResults, otherSolutionResult));
   }
-  static constexpr ListField list{
+  static constexpr ListFields listFields{
       "numberOfOtherSolutionResults", &OtherSolutionResults::numberOfOtherSolutionResults,
       "otherSolutionResult", &OtherSolutionResults::otherSolutionResult};
 };
@@ -182,9 +183,9 @@ struct OtherSolverOutput : Comparable<OtherSolverOutput> {
   OwnedList<SolverOutput> solverOutput;
 
   auto fields() const { return tieFields(counted(numberOfSolverOutputs, solverOutput)); }
-  static constexpr ListField list{"numberOfSolverOutputs",
-                                  &OtherSolverOutput::numberOfSolverOutputs, "solverOutput",
-                                  &OtherSolverOutput::solverOutput};
+  static constexpr ListFields listFields{"numberOfSolverOutputs",
+                                         &OtherSolverOutput::numberOfSolverOutputs, "solverOutput",
+                                         &OtherSolverOutput::solverOutput};
 };
 
 struct OptimizationSolutionSubstatus : Comparable<OptimizationSolutionSubstatus> {
@@ -225,8 +226,9 @@ struct OptimizationResult : Comparable<OptimizationResult> {
     return tieFields(numberOfVariables, numberOfObjectives, numberOfConstraints,
                      counted(numberOfSolutions, solution), otherSolverOutput);
   }
-  static constexpr ListField list{"numberOfSolutions", &OptimizationResult::numberOfSolutions,
-                                  "solution", &OptimizationResult::solution};
+  static constexpr ListFields listFields{"numberOfSolutions",
+                                         &OptimizationResult::numberOfSolutions, "solution",
+                                         &OptimizationResult::solution};
 };
 
 }  // namespace vq

@@ -24,7 +24,7 @@ template <class List>
 std::vector<IndexValuePair*> copyPairs(const List* list, OwnedList<IndexValuePair>& owner) {
   std::vector<IndexValuePair*> pairs;
   if (list == nullptr) return pairs;
-  for (const auto& entry : listSlots(*list)) {
+  for (const auto& entry : countedEntries(*list)) {
     if (!entry) continue;
     owner.push_back(std::make_unique<IndexValuePair>(IndexValuePair{entry->idx, entry->value}));
     pairs.push_back(owner.back().get());

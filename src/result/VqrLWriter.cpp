@@ -38,14 +38,14 @@ class ResultDocument {
 
   template <class Holder>
   XmlOutput& countAttribute(const Holder& holder) {
-    return out_.attribute(Holder::list.countName, listCount(holder));
+    return out_.attribute(Holder::listFields.countName, countField(holder));
   }
 
   /// Empty slots are skipped.
   template <class Holder>
   void writeEntries(const Holder& holder) {
-    for (const auto& entry : listSlots(holder)) {
-      if (entry) writeEntry(Holder::list.entryName, *entry);
+    for (const auto& entry : countedEntries(holder)) {
+      if (entry) writeEntry(Holder::listFields.entryName, *entry);
     }
   }
 
@@ -60,7 +60,7 @@ class ResultDocument {
 
   template <class Holder>
   void writeListUnlessEmpty(std::string_view tag, const Holder* holder) {
-    if (holder != nullptr && listCount(*holder) > 0) writeList(tag, holder);
+    if (holder != nullptr && countField(*holder) > 0) writeList(tag, holder);
   }
 
   // The general, system, service and job sections
@@ -212,7 +212,7 @@ class ResultDocument {
   void writePart(std::string_view tag, const Part* part) {
     if (part == nullptr) return;
     out_ << '<' << tag;
-    if (listCount(*part) > 0) {
+    if (countField(*part) > 0) {
       countAttribute(*part) << ">\n";
     } else {
       out_ << " >\n";
@@ -245,7 +245,7 @@ class ResultDocument {
   /// The texts per index if there are any, or else the enumerations.
   template <std::derived_from<OtherPartResult> Other>
   void writeEntry(std::string_view tag, const Other& other) {
-    const bool indexed = listCount(other) > 0;
+    const bool indexed = countField(other) > 0;
     out_ << '<' << tag;
     if (indexed) {
       countAttribute(other);
@@ -275,8 +275,8 @@ class ResultDocument {
     countAttribute(result);
     out_.optionalAttribute("category", result.category);
     out_.optionalAttribute("description", result.description) << ">\n";
-    for (const std::string& item : listSlots(result)) {
-      out_.element(ItemizedResult::list.entryName, item) << '\n';
+    for (const std::string& item : countedEntries(result)) {
+      out_.element(ItemizedResult::listFields.entryName, item) << '\n';
     }
     endTag(tag);
   }

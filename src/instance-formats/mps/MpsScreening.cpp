@@ -41,19 +41,11 @@ constexpr auto sosSections = wordList("SOS", "SETS");
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isControl(char c) { return static_cast<unsigned char>(c) < ' ' && c != '\t'; }
 
-/// Takes the next word off the text; empty when there is none.
-std::string_view takeWord(std::string_view& text) {
-  text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-  const std::string_view word = text.substr(0, text.find_first_of(blanks));
-  text.remove_prefix(word.size());
-  return word;
-}
-
 /// The same for a field as the library sees it: a sign on its own belongs to the word after it.
 std::string_view takeField(std::string_view& text) {
-  std::string_view word = takeWord(text);
+  std::string_view word = takeWord(text, blanks);
   const char* start = word.data();
-  while (word == "+" || word == "-") word = takeWord(text);
+  while (word == "+" || word == "-") word = takeWord(text, blanks);
   return {start, text.data()};
 }
 
@@ -113,7 +105,7 @@ class Screen {
   void screenLine(std::string_view line) {
     if (in("ENDATA")) {
       // Some files append their quadratic objective as a second problem.
-      if (!line.empty() && !isBlank(line.front())) refuseUnsupported(takeWord(line));
+      if (!line.empty() && !isBlank(line.front())) refuseUnsupported(takeWord(line, blanks));
     } else if (isForLibrary(line)) {
       passOn(line);
     } else {
@@ -125,8 +117,8 @@ class Screen {
   bool isForLibrary(std::string_view line) {
     if (line.empty() || line.front() == '*' || (line.front() == '#' && reached_ == 0)) return false;
     if (senseIsDue_ || line.starts_with("OBJSENSE")) {
-      if (!senseIsDue_) takeWord(line);
-      readSense(takeWord(line));
+      if (!senseIsDue_) takeWord(line, blanks);
+      readSense(takeWord(line, blanks));
       return false;
     }
     return true;
@@ -170,7 +162,7 @@ class Screen {
   }
 
   void enterSection(std::string_view line) {
-    const std::string_view word = takeWord(line);
+    const std::string_view word = takeWord(line, blanks);
     refuseUnsupported(word);
     for (; !word.starts_with(sections[reached_].recognizedBy); ++reached_) {
       if (sections[reached_].required) refuse("expected ", sections[reached_].name, ", not ", word);
@@ -195,7 +187,7 @@ class Screen {
   }
 
   void noteFreeRow(std::string_view line) {
-    if (takeWord(line) == "N") freeRows_.insert(trimmed(line));
+    if (takeWord(line, blanks) == "N") freeRows_.insert(trimmed(line));
   }
 
   /// The library keeps no bounds for free rows, and would put a range beyond those of the others.

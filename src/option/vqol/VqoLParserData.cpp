@@ -1,4 +1,4 @@
-#include "option/VqoLParserData.h"
+#include "option/vqol/VqoLParserData.h"
 
 #include <limits>
 

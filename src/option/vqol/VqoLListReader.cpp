@@ -1,4 +1,4 @@
-#include "option/VqoLListReader.h"
+#include "option/vqol/VqoLListReader.h"
 
 #include "VqUtils/Conventions.h"
 #include "VqUtils/Text.h"

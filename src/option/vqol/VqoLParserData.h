@@ -8,8 +8,8 @@
 
 #include "VqUtils/Words.h"
 #include "option/VqOption.h"
-#include "option/VqoLInput.h"
-#include "option/VqoLListReader.h"
+#include "option/vqol/VqoLInput.h"
+#include "option/vqol/VqoLListReader.h"
 
 namespace vq {
 
@@ -34,7 +34,7 @@ class VqoLParserData {
     limit_ = {&limit.value, &limit.unit, Limit::kind.units, badUnit};
   }
 
-  template <OptionList List>
+  template <ListHolder List>
   void beginJobList(std::unique_ptr<List>& list, const vqolRules::ListRules& rules) {
     beginChild();
     lists_.beginList(ensure(list), rules, children_.back());

@@ -1,4 +1,4 @@
-#include "option/VqoLEntries.h"
+#include "option/vqol/VqoLEntries.h"
 
 #include "VqUtils/Conventions.h"
 #include "VqUtils/NumberText.h"

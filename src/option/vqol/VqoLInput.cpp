@@ -1,4 +1,4 @@
-#include "option/VqoLInput.h"
+#include "option/vqol/VqoLInput.h"
 
 #include <limits>
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "VqUtils/MemoryBudget.h"
-#include "option/VqoLEntries.h"
-#include "option/VqoLInput.h"
-#include "option/VqoLRules.h"
+#include "option/vqol/VqoLEntries.h"
+#include "option/vqol/VqoLInput.h"
+#include "option/vqol/VqoLRules.h"
 
 namespace vq {
 
@@ -19,7 +19,7 @@ class VqoLListReader {
   explicit VqoLListReader(const VqoLInput& input) : input_(input) {}
 
   /// `element`, if given, is named in the refusals of too many and too few entries.
-  template <OptionList List>
+  template <ListHolder List>
   void beginList(List& list, const vqolRules::ListRules& rules, std::string_view element = {}) {
     lists_.push_back({std::make_unique<VqoLSlotsOf<List>>(list), &rules, element});
   }

@@ -19,7 +19,7 @@
 %code requires {
 #include <string_view>
 
-#include "option/VqoLParserData.h"
+#include "option/vqol/VqoLParserData.h"
 }
 
 %code provides {

@@ -11,7 +11,7 @@
 
 #include "VqUtils/MemoryBudget.h"
 #include "option/VqOption.h"
-#include "option/VqoLRules.h"
+#include "option/vqol/VqoLRules.h"
 
 namespace vq {
 
@@ -80,7 +80,7 @@ class VqoLSlots {
   [[nodiscard]] virtual std::unique_ptr<VqoLSlots> innerList(int slot) = 0;
 };
 
-template <OptionList List>
+template <ListHolder List>
 class VqoLSlotsOf final : public VqoLSlots {
  public:
   explicit VqoLSlotsOf(List& list) : list_(list) {}
