@@ -29,9 +29,10 @@ std::string joined(std::span<const std::string_view> arguments) {
   return text;
 }
 
-void readInputDocuments(vqOptionsStruc& options) {
-  if (!options.vqolPath.empty()) options.vqolText = readNamedFile(options.vqolPath);
-  if (!options.vqilPath.empty()) options.vqilText = readNamedFile(options.vqilPath);
+void readInputDocuments(FrontEnd& frontEnd) {
+  vqOptionsStruc& options = frontEnd.options;
+  if (!options.vqolPath.empty()) frontEnd.loadOptionText();
+  if (!options.vqilPath.empty()) frontEnd.loadInstanceText();
   if (!options.vqplInputPath.empty()) options.vqplInputText = readNamedFile(options.vqplInputPath);
 }
 
@@ -53,7 +54,7 @@ void performRequest(FrontEnd& frontEnd, std::span<const std::string_view> argume
   if (options.helpWanted) return print("\n\n", get_help(), '\n');
   if (options.versionWanted) return print("\n\n", get_version(), '\n');
   options.solver = toLower(options.solver);
-  readInputDocuments(options);
+  readInputDocuments(frontEnd);
   dispatch(frontEnd);
 }
 

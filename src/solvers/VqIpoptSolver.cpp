@@ -29,6 +29,7 @@ void applyFixedSettings(Ipopt::OptionsList& settings, const IpoptProblem& proble
   if (problem.isLinear()) {
     settings.SetStringValue("hessian_constant", "yes", allowClobber, dontPrint);
   }
+  // A maximisation runs unscaled: see get_scaling_parameters.
   if (problem.isMaximisation()) settings.SetStringValue("nlp_scaling_method", "user-scaling");
 }
 
@@ -98,10 +99,9 @@ void IpoptSolver::solve() {
     Ipopt::IpoptApplication& application = *library_->ipoptApplication;
     IpoptProblem& problem = *library_->ipoptProblem;
     application.Initialize(std::string("ipopt.opt"));
-    refuseMissingRoutines(*application.Options());
-    if (problem.isMaximisation() && !scalesNegatively(*application.Options())) {
-      problem.negateObjective();
-    }
+    const Ipopt::SmartPtr<Ipopt::OptionsList> settings = application.Options();
+    refuseMissingRoutines(*settings);
+    if (problem.isMaximisation() && !scalesNegatively(*settings)) problem.negateObjective();
     const Ipopt::ApplicationReturnStatus status = application.OptimizeTNLP(&problem);
     if (status < Ipopt::Restoration_Failed) throw failure(errorMessage);
     if (result->getSolutionNumber() <= 0) throw failure("an option has withheld the solution");

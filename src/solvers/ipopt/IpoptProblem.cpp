@@ -136,8 +136,8 @@ bool IpoptProblem::eval_grad_f(int n, const double* x, bool newX, double* gradie
 
 bool IpoptProblem::eval_g(int /*n*/, const double* x, bool newX, int /*m*/, double* values) {
   return notingErrors([&] {
-    const auto g = instance->calculateAllConstraintFunctionValues(x, nullptr, nullptr, newX, 0);
-    std::ranges::copy(g, values);
+    std::ranges::copy(instance->calculateAllConstraintFunctionValues(x, nullptr, nullptr, newX, 0),
+                      values);
     return true;
   });
 }
