@@ -10,7 +10,7 @@
 namespace vq {
 
 class VqInstance;
-class VqOption;
+struct VqOption;
 class VqResult;
 class VqiLReader;
 class VqoLReader;
