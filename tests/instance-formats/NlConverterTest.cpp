@@ -158,10 +158,21 @@ TEST_F(NlConverter, WhatAnInstanceCannotHoldIsRefused) {
   EXPECT_EQ(refusalOf(changed("V7", "S0 1 priority;6 2;V7")), "(no error)");
 }
 
-TEST_F(NlConverter, AFileThatEndsBetweenSegmentsIsRefused) {
+TEST_F(NlConverter, AFileThatLacksSegmentsIsRefused) {
+  EXPECT_THAT(refusalOf(changed("r;0 -1 1;4 3;2 0;", "")), HasSubstr("incomplete"));
   for (const auto* segment : {"V8", "C1", "O1", "r;", "b;", "k6", "J0", "J2", "G0", "G1"}) {
     EXPECT_THAT(refusalOf(model.substr(0, model.find(segment))), HasSubstr("incomplete"))
         << segment;
+  }
+}
+
+TEST_F(NlConverter, IndexesThatWouldCrashTheLibraryAreRefused) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"8;9;J0", "8;99999;J0"}, {"k6;2;", "k6;-1;"},   {"k6;2;4;6;6;8;9;", ""},
+      {"5 2;6 3;", "6 2;6 3;"}, {"6 3;", "99999 3;"},  {"5 8;", "2147483647 8;"},
+      {"7 3;", "99999 3;"},     {"o16;v2;", "o76;v2;"}};
+  for (const auto& [part, replacement] : cases) {
+    EXPECT_THAT(refusalOf(changed(part, replacement)), HasSubstr("damaged")) << replacement;
   }
 }
 

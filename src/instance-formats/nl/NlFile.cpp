@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <utility>
 
 #include "VqUtils/Elements.h"
 #include "VqUtils/MemoryBudget.h"
 #include "VqUtils/Text.h"
+#include "instance-formats/nl/NlScreening.h"
 #include "instance/InstanceElements.h"
 // last
 #include "instance-formats/nl/AmplLibrary.h"
@@ -29,9 +31,18 @@ std::array<efunc*, 83> amplOperatorNumbers = [] {
 std::array<SufDecl, 2> sosSuffixes{{{const_cast<char*>("sosno"), nullptr, ASL_Sufkind_real},
                                     {const_cast<char*>("sos"), nullptr, ASL_Sufkind_var}}};
 
+constexpr std::string_view damaged = "it is incomplete or damaged";
+
+/// No model has this bound.
+constexpr double unreadBound = -0x1.234567p-1000;
+
 struct CloseFile {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
+
+std::int64_t definedVariables(const Edaginfo& info) {
+  return std::int64_t{info.comb_} + info.comc_ + info.como_ + info.comc1_ + info.como1_;
+}
 
 bool allPresent(const cde* bodies, int count) {
   return std::all_of(bodies, bodies + count, [](const cde& body) { return body.e != nullptr; });
@@ -61,7 +72,8 @@ NlFile::NlFile(const std::string& path) : path_(path), library_(ASL_alloc(ASL_re
   suf_declare_ASL(library(), sosSuffixes.data(), sosSuffixes.size());
   std::unique_ptr<std::FILE, CloseFile> file(jac0dim_ASL(library(), path.c_str(), path.size()));
   checkHeader();
-  lendMatrix();
+  checkIndexes(file.get());
+  lendArrays();
 
   graph().I.r_ops_ = amplOperatorNumbers.data();
   graph().p.want_derivs_ = 0;
@@ -81,26 +93,43 @@ void NlFile::checkHeader() const {
   if (info.n_cc_ > 0) throw refusal("complementarity constraints are not supported");
   if (info.n_lcon_ > 0) throw refusal("logical constraints are not supported");
   if (info.nfunc_ > 0) throw refusal("imported functions are not supported");
+  if (std::min({info.comb_, info.comc_, info.como_, info.comc1_, info.como1_}) < 0) {
+    throw refusal(damaged);
+  }
 
   // The library and the instance each have their own entry for everything.
   MemoryBudget budget;
   if (!std::in_range<int>(info.nZc_) || !budget.claim(info.nZc_, sizeof(int) + sizeof(double)) ||
       !budget.claim(info.n_var_, 2 * bytesPerOwnedEntry<Variable>) ||
+      !std::in_range<int>(info.n_var_ + definedVariables(info) + 1) ||
+      !budget.claim(definedVariables(info), 2 * sizeof(cexp)) ||
       !budget.claim(info.n_con_, 2 * bytesPerOwnedEntry<Constraint>) ||
       !budget.claim(info.n_obj_, 2 * bytesPerOwnedEntry<Objective>)) {
     throw refusal("it is too large for the memory");
   }
 }
 
-/// The library fills arrays that it is given, so the instance can take them over.
-void NlFile::lendMatrix() {
+void NlFile::checkIndexes(std::FILE* file) const {
+  const Edaginfo& info = library()->i;
+  if (info.binary_nl_ != 0) return;
+  const NlCounts counts{info.n_var_, static_cast<int>(definedVariables(info)), info.nzc_};
+  if (!hasSoundIndexes(file, counts)) throw refusal(damaged);
+}
+
+/// The library fills arrays that it is given. So the instance can take the matrix over, and what
+/// the file lacks still holds its mark afterwards.
+void NlFile::lendArrays() {
   Edaginfo& info = library()->i;
   matrix_ = std::make_unique<SparseMatrix>(true, info.n_var_ + 1, info.nzc_);
   std::ranges::fill(matrix_->starts, 0);
-  std::ranges::fill(matrix_->indexes, -1);  // so that an entry that the file lacks shows
+  std::ranges::fill(matrix_->indexes, -1);
   info.A_colstarts_ = matrix_->starts.data();
   info.A_rownos_ = matrix_->indexes.data();
   info.A_vals_ = matrix_->values.data();
+
+  bounds_.assign(2 * (std::int64_t{info.n_var_} + info.n_con_), unreadBound);
+  info.LUv_ = bounds_.data();
+  info.LUrhs_ = bounds_.data() + 2 * std::int64_t{info.n_var_};
 }
 
 void NlFile::checkContent() const {
@@ -112,8 +141,9 @@ void NlFile::checkContent() const {
   // The library takes a file that ends between two segments for a whole one.
   const Edaginfo& info = library()->i;
   if (!allPresent(graph().I.con_de_, info.n_con_) || !allPresent(graph().I.obj_de_, info.n_obj_) ||
-      !hasEveryObjectiveTerm(info) || !isWhole(*matrix_, info.n_con_)) {
-    throw refusal("it is incomplete or damaged");
+      !hasEveryObjectiveTerm(info) || !isWhole(*matrix_, info.n_con_) ||
+      std::ranges::count(bounds_, unreadBound) > 0) {
+    throw refusal(damaged);
   }
 }
 

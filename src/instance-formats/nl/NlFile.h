@@ -1,9 +1,11 @@
 // An nl file as the AMPL Solver Library holds it.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "VqUtils/ErrorClass.h"
 #include "VqUtils/SparseContainers.h"
@@ -33,11 +35,13 @@ class NlFile {
   };
 
   void checkHeader() const;
-  void lendMatrix();
+  void checkIndexes(std::FILE* file) const;
+  void lendArrays();
   void checkContent() const;
 
   std::string path_;
   std::unique_ptr<SparseMatrix> matrix_;
+  std::vector<double> bounds_;  ///< lower and upper: of each variable, then of each constraint
   std::unique_ptr<ASL, Release> library_;
 };
 
