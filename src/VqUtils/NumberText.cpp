@@ -113,6 +113,7 @@ class ShortestDecimal {
     if (magnitude < 1e-7 || magnitude >= 1e14) return false;
     const int binaryPoint = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1022;
     int decimals = 14 - (binaryPoint * 1233 >> 12);  // 1233 / 4096 is log10(2)
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the next line checks it
     const auto scaled = static_cast<std::int64_t>(magnitude * powersOfTen[decimals] + 0.5);
     if (static_cast<double>(scaled) / powersOfTen[decimals] != magnitude) return false;
 

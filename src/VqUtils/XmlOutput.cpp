@@ -1,12 +1,9 @@
 #include "VqUtils/XmlOutput.h"
 
-#include <sys/mman.h>
-
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <memory>
 
 namespace vq {
 namespace {
@@ -83,16 +80,6 @@ void appendEscaped(std::string& document, std::string_view value, XmlContext con
     }
   }
   document += value.substr(copied);
-}
-
-void XmlOutput::reserve(std::size_t size) {
-  document_.reserve(size);
-  // In pages of the usual size, getting the memory takes a third of the time of filling it.
-  constexpr std::size_t hugePage = 2 << 20;
-  void* first = document_.data();
-  if (std::align(hugePage, hugePage, first, size) != nullptr) {
-    madvise(first, size - size % hugePage, MADV_HUGEPAGE);
-  }
 }
 
 std::string& XmlOutput::document() {

@@ -91,7 +91,7 @@ class XmlOutput {
   }
 
   /// Makes room for a document of the expected size.
-  void reserve(std::size_t size);
+  void reserve(std::size_t size) { document_.reserve(size); }
 
   /// Hands the text over without copying it.
   [[nodiscard]] std::string take() { return std::exchange(document(), {}); }
