@@ -111,6 +111,12 @@ TEST_F(MpsConverter, LayoutsThatTripTheLibraryReadAlike) {
   }
 }
 
+TEST_F(MpsConverter, ALongNameMakesTheFormatFree) {
+  VqInstance& instance = convert(
+      "NAME\nROWS\n N  the_objective\nCOLUMNS\n x the_objective 1\nRHS\nBOUNDS\n UP b x 4\nENDATA");
+  EXPECT_THAT(instance.getVariableUpperBounds(), ElementsAre(4));
+}
+
 TEST_F(MpsConverter, AProblemWithoutCoefficients) {
   VqInstance& instance =
       convert("NAME\nROWS\n N  z\nCOLUMNS\n    x         z         1\nRHS\nENDATA");

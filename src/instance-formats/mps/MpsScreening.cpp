@@ -39,9 +39,16 @@ constexpr auto conicSections = wordList("CSECTION");
 constexpr auto sosSections = wordList("SOS", "SETS");
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isControl(char c) { return static_cast<unsigned char>(c) < ' ' && c != '\t'; }
 
-/// The same for a field as the library sees it: a sign on its own belongs to the word after it.
+/// Without a branch, so that the compiler tests many characters at once.
+bool hasControlCharacter(std::string_view line) {
+  unsigned char found = 0;
+  for (const unsigned char c : line)
+    found |= static_cast<int>(c < ' ') & static_cast<int>(c != '\t');
+  return found != 0;
+}
+
+/// Takes the next field as the library sees it: a sign on its own belongs to the word after it.
 std::string_view takeField(std::string_view& text) {
   std::string_view word = takeWord(text, blanks);
   const char* start = word.data();
@@ -66,10 +73,12 @@ void expandTabs(std::string& bound) {
 }
 
 /// The library follows a null pointer when a line ends with a name that begins where the fixed
-/// format has one, but is longer than its eight characters. One column further on it reads well.
+/// format has a second or third one, but is longer than its eight characters. One column further on
+/// it reads well.
 void shiftLongLastName(std::string& line) {
-  for (const std::size_t column : {4, 14, 39}) {
-    if (line.size() <= column + 8 || !isBlank(line[column - 1]) || isBlank(line[column])) continue;
+  for (const std::size_t column : {14, 39}) {
+    if (line.size() <= column + 8 || isBlank(line[column + 8])) continue;
+    if (!isBlank(line[column - 1]) || isBlank(line[column])) continue;
     std::string_view rest = std::string_view(line).substr(column);
     takeField(rest);
     if (rest.empty()) line.insert(column, 1, ' ');
@@ -98,9 +107,7 @@ class Screen {
     throw ErrorClass(concat("line ", lineNumber_, ": ", reason...));
   }
 
-  [[nodiscard]] bool in(std::string_view section) const {
-    return reached_ > 0 && sections[reached_ - 1].name == section;
-  }
+  [[nodiscard]] bool in(std::string_view section) const { return section_ == section; }
 
   void screenLine(std::string_view line) {
     if (in("ENDATA")) {
@@ -135,7 +142,7 @@ class Screen {
   }
 
   void passOn(std::string_view line) {
-    if (std::ranges::any_of(line, isControl)) refuse("this is not a line of text");
+    if (hasControlCharacter(line)) refuse("this is not a line of text");
     if (line.size() > longestName && longestField(line) > longestName) {
       refuse("a name is longer than ", longestName, " characters");
     }
@@ -145,7 +152,7 @@ class Screen {
       passOnData(line);
     } else {
       enterSection(line);
-      append(result_.text, in("NAME") ? line : sections[reached_ - 1].name, '\n');
+      append(result_.text, in("NAME") ? line : section_, '\n');
     }
   }
 
@@ -167,7 +174,7 @@ class Screen {
     for (; !word.starts_with(sections[reached_].recognizedBy); ++reached_) {
       if (sections[reached_].required) refuse("expected ", sections[reached_].name, ", not ", word);
     }
-    ++reached_;
+    section_ = sections[reached_++].name;
   }
 
   void refuseUnsupported(std::string_view section) const {
@@ -204,6 +211,7 @@ class Screen {
   std::set<std::string_view> freeRows_;
   std::string card_;  ///< the current line, as the library gets it
   int lineNumber_ = 0;
+  std::string_view section_;
   std::size_t reached_ = 0;  ///< how many of the sections have begun or been left out
   bool senseIsDue_ = false;  ///< OBJSENSE has come, but not yet its word
 };
