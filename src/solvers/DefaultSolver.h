@@ -10,7 +10,7 @@
 namespace vq {
 
 class VqInstance;
-struct VqOption;
+class VqOption;
 class VqResult;
 class VqiLReader;
 class VqoLReader;

@@ -7,7 +7,7 @@
 namespace vq {
 
 class VqInstance;
-struct VqOption;
+class VqOption;
 
 /// For each variable, the value within its bounds that is nearest to `target`.
 [[nodiscard]] std::vector<double> pointNearest(double target, VqInstance& instance);

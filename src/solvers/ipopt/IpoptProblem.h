@@ -12,7 +12,7 @@
 namespace vq {
 
 class VqInstance;
-struct VqOption;
+class VqOption;
 class VqResult;
 
 /// Ipopt counts the references to a problem and deletes it with the last. It calls get_nlp_info
