@@ -26,6 +26,19 @@ void requireContinuous(VqInstance& instance) {
   }
 }
 
+/// Ipopt would take a NaN for no bound, and refuses crossed bounds without saying so.
+void requireOrdered(std::span<const double> lower, std::span<const double> upper,
+                    std::string_view what) {
+  for (std::size_t i = 0; i < lower.size(); ++i) {
+    if (lower[i] <= upper[i]) continue;
+    throw ErrorClass(concat(what, ' ', i, " has the bounds ", lower[i], " and ", upper[i]));
+  }
+}
+
+bool allFinite(std::span<const double> values) {
+  return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+}
+
 /// Without a free variable Ipopt looks at the one point there is, and calls it optimal even if the
 /// objective or a constraint has no value there.
 void requireValuesIfAllFixed(VqInstance& instance) {
@@ -33,8 +46,7 @@ void requireValuesIfAllFixed(VqInstance& instance) {
   if (!std::ranges::equal(point, instance.getVariableUpperBounds())) return;
   const std::span f = instance.calculateAllObjectiveFunctionValues(point.data(), true);
   const std::span g = instance.calculateAllConstraintFunctionValues(point.data(), true);
-  const auto undefined = [](double value) { return !std::isfinite(value); };
-  if ((!f.empty() && undefined(f.front())) || std::ranges::any_of(g, undefined)) {
+  if (!allFinite(firstEntries(f, 1)) || !allFinite(g)) {
     throw ErrorClass("no variable is free, and the objective or a constraint has no value");
   }
 }
@@ -60,6 +72,10 @@ bool IpoptProblem::get_nlp_info(int& n, int& m, int& jacobianSize, int& hessianS
                                 IndexStyleEnum& indexStyle) {
   return notingErrors([&] {
     requireContinuous(*instance);
+    requireOrdered(instance->getVariableLowerBounds(), instance->getVariableUpperBounds(),
+                   "variable");
+    requireOrdered(instance->getConstraintLowerBounds(), instance->getConstraintUpperBounds(),
+                   "constraint");
     n = instance->getVariableNumber();
     m = instance->getConstraintNumber();
     instance->initForAlgDiff();
