@@ -225,6 +225,7 @@ TEST(IpoptSolver, FailuresBecomeErrorResults) {
       {vqilWith({"min", {{1}}}, {{-1, node("max", x(0), x(0))}}), failed + "Max operator"},
       {vqilOf({"min", {{1, 3, 1}}}), failed + "variable 0 has the bounds 3 and 1"},
       {vqilOf({"min", {{1}}, {{NAN, {1}, 1}}}), failed + "constraint 0 has the bounds NaN and 1"},
+      {vqilOf({"min", {{1}}, {{1e300, {1}, inf}}}), failed + "constraint 0 has the bounds 1.e300"},
       {vqilWith({"min", {{1}}}, {{-1, node("ln", node("negate", x(0)))}}), failed},
       {vqilWith(negative, {{-1, node("ln", x(0))}}), failed + "no variable is free"},
       {vqilWith(negative, {{0, node("ln", x(0))}}), failed + "no variable is free"},

@@ -26,11 +26,13 @@ void requireContinuous(VqInstance& instance) {
   }
 }
 
-/// Ipopt would take a NaN for no bound, and refuses crossed bounds without saying so.
-void requireOrdered(std::span<const double> lower, std::span<const double> upper,
-                    std::string_view what) {
+/// Ipopt would take a NaN for no bound, refuses crossed bounds without saying so, and can factorize
+/// for ever on the way to a bound that lies beyond its own infinity.
+void requireReachable(std::span<const double> lower, std::span<const double> upper,
+                      std::string_view what) {
+  constexpr double ipoptInfinity = 1e19;
   for (std::size_t i = 0; i < lower.size(); ++i) {
-    if (lower[i] <= upper[i]) continue;
+    if (lower[i] <= upper[i] && lower[i] < ipoptInfinity && upper[i] > -ipoptInfinity) continue;
     throw ErrorClass(concat(what, ' ', i, " has the bounds ", lower[i], " and ", upper[i]));
   }
 }
@@ -72,10 +74,10 @@ bool IpoptProblem::get_nlp_info(int& n, int& m, int& jacobianSize, int& hessianS
                                 IndexStyleEnum& indexStyle) {
   return notingErrors([&] {
     requireContinuous(*instance);
-    requireOrdered(instance->getVariableLowerBounds(), instance->getVariableUpperBounds(),
-                   "variable");
-    requireOrdered(instance->getConstraintLowerBounds(), instance->getConstraintUpperBounds(),
-                   "constraint");
+    requireReachable(instance->getVariableLowerBounds(), instance->getVariableUpperBounds(),
+                     "variable");
+    requireReachable(instance->getConstraintLowerBounds(), instance->getConstraintUpperBounds(),
+                     "constraint");
     n = instance->getVariableNumber();
     m = instance->getConstraintNumber();
     instance->initForAlgDiff();
