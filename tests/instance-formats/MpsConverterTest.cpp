@@ -164,6 +164,7 @@ TEST_F(MpsConverter, RefusalsNameTheFileAndTheReason) {
       {changed("ENDATA", "ENDATA\nNAME\nQSECTION cost\nENDATA"), "quadratic terms"},
       {changed("ENDATA", "CSECTION k 0 QUAD\nENDATA"), "conic constraints"},
       {changed("ENDATA", "SOS\n S1 s\nENDATA"), "special ordered sets"},
+      {changed("    M ", " S2 M "), "special ordered sets"},
       {changed("INTORG", "SOSORG"), "special ordered sets"}};
   for (const auto& refused : cases) {
     EXPECT_THAT(test::errorOf([&] { convert(refused.first); }),

@@ -158,7 +158,7 @@ class Screen {
 
   void passOnData(std::string_view line) {
     if (reached_ <= 1) refuse("expected ", sections[reached_].name);
-    if (line.find('\'') != std::string_view::npos) screenMarker(line);
+    if (line.find("'MARKER'") != std::string_view::npos) screenMarker(line);
     if (in("ROWS")) noteFreeRow(line);
     if (in("RANGES")) screenRange(line);
     card_ = line;
@@ -187,8 +187,8 @@ class Screen {
   }
 
   void screenMarker(std::string_view line) const {
-    if (line.find("'SOSORG'") != std::string_view::npos ||
-        line.find("'SOSEND'") != std::string_view::npos) {
+    if (line.find("'SOS") != std::string_view::npos ||
+        isOneOf(takeWord(line, blanks), wordList("S1", "S2", "S3"))) {
       refuse("special ordered sets (SOS markers) are not supported");
     }
   }
