@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -174,6 +175,34 @@ TEST_F(NlConverter, IndexesThatWouldCrashTheLibraryAreRefused) {
   for (const auto& [part, replacement] : cases) {
     EXPECT_THAT(refusalOf(changed(part, replacement)), HasSubstr("damaged")) << replacement;
   }
+}
+
+TEST_F(NlConverter, ADamagedBinaryFileIsRefusedToo) {
+  const std::string path = folder.pathOf("binary.nl");
+  test::rewriteAsBinaryNl(write(changed("V7", "S0 1 priority;6 2;V7")), path);
+  const std::string sound = FileUtil::getFileAsString(path);
+  const std::size_t nameLength = sound.find("priority") - sizeof(int);
+  const std::size_t lastIndex = sound.size() - sizeof(double) - sizeof(int);
+  for (const std::size_t number : {nameLength, lastIndex}) {
+    std::string bytes = sound;
+    bytes[number + 1] = 1;
+    EXPECT_THAT(test::errorOf([&] { convert(folder.write("binary.nl", bytes)); }),
+                HasSubstr("damaged"));
+  }
+}
+
+TEST_F(NlConverter, AnExpressionTooDeepForTheLibraryIsRefused) {
+  const auto nested = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "o16;";
+    return changed("o16;", text);
+  };
+  rlimit stack{};
+  getrlimit(RLIMIT_STACK, &stack);
+  stack.rlim_cur = 8 << 20;
+  ASSERT_EQ(setrlimit(RLIMIT_STACK, &stack), 0);
+  EXPECT_EQ(refusalOf(nested(32'000)), "(no error)");
+  EXPECT_THAT(refusalOf(nested(200'000)), HasSubstr("levels deep"));
 }
 
 TEST_F(NlConverter, DefinitionsThatDoubleWithEveryStepAreRefusedBeforeTheyAreExpanded) {

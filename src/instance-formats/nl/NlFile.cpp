@@ -31,8 +31,6 @@ std::array<efunc*, 83> amplOperatorNumbers = [] {
 std::array<SufDecl, 2> sosSuffixes{{{const_cast<char*>("sosno"), nullptr, ASL_Sufkind_real},
                                     {const_cast<char*>("sos"), nullptr, ASL_Sufkind_var}}};
 
-constexpr std::string_view damaged = "it is incomplete or damaged";
-
 /// No model has this bound.
 constexpr double unreadBound = -0x1.234567p-1000;
 
@@ -72,7 +70,7 @@ NlFile::NlFile(const std::string& path) : path_(path), library_(ASL_alloc(ASL_re
   suf_declare_ASL(library(), sosSuffixes.data(), sosSuffixes.size());
   std::unique_ptr<std::FILE, CloseFile> file(jac0dim_ASL(library(), path.c_str(), path.size()));
   checkHeader();
-  checkIndexes(file.get());
+  screen(file.get());
   lendArrays();
 
   graph().I.r_ops_ = amplOperatorNumbers.data();
@@ -94,7 +92,7 @@ void NlFile::checkHeader() const {
   if (info.n_lcon_ > 0) throw refusal("logical constraints are not supported");
   if (info.nfunc_ > 0) throw refusal("imported functions are not supported");
   if (std::min({info.comb_, info.comc_, info.como_, info.comc1_, info.como1_}) < 0) {
-    throw refusal(damaged);
+    throw refusal(damagedNl);
   }
 
   // The library and the instance each have their own entry for everything.
@@ -109,11 +107,12 @@ void NlFile::checkHeader() const {
   }
 }
 
-void NlFile::checkIndexes(std::FILE* file) const {
-  const Edaginfo& info = library()->i;
-  if (info.binary_nl_ != 0) return;
-  const NlCounts counts{info.n_var_, static_cast<int>(definedVariables(info)), info.nzc_};
-  if (!hasSoundIndexes(file, counts)) throw refusal(damaged);
+void NlFile::screen(std::FILE* file) const {
+  try {
+    screenNl(library(), file, static_cast<int>(definedVariables(library()->i)));
+  } catch (const ErrorClass& error) {
+    throw refusal(error.message);
+  }
 }
 
 /// The library fills arrays that it is given. So the instance can take the matrix over, and what
@@ -143,7 +142,7 @@ void NlFile::checkContent() const {
   if (!allPresent(graph().I.con_de_, info.n_con_) || !allPresent(graph().I.obj_de_, info.n_obj_) ||
       !hasEveryObjectiveTerm(info) || !isWhole(*matrix_, info.n_con_) ||
       std::ranges::count(bounds_, unreadBound) > 0) {
-    throw refusal(damaged);
+    throw refusal(damagedNl);
   }
 }
 

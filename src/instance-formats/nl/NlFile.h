@@ -35,7 +35,7 @@ class NlFile {
   };
 
   void checkHeader() const;
-  void checkIndexes(std::FILE* file) const;
+  void screen(std::FILE* file) const;
   void lendArrays();
   void checkContent() const;
 

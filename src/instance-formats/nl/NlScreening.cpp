@@ -1,13 +1,16 @@
 #include "instance-formats/nl/NlScreening.h"
 
+#include <sys/resource.h>
+
 #include <array>
-#include <cctype>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "VqUtils/Elements.h"
+#include "VqUtils/ErrorClass.h"
+#include "VqUtils/Text.h"
+// last
+#include "instance-formats/nl/AmplLibrary.h"
 
 namespace vq {
 namespace {
@@ -15,58 +18,222 @@ namespace {
 /// The numbers from here on are the library's own, and their nodes have another layout.
 constexpr int firstInternalOperator = 76;
 
-/// A line that begins with a letter is a node or opens a segment; the others are a segment's data.
+/// The entries of the library's table of operators.
+enum class Shape {
+  unary = 1,
+  binary = 2,
+  minOrMax = 3,
+  piecewiseLinear = 4,
+  conditional = 5,
+  sum = 6,
+  counting = 11
+};
+
+void require(bool sound) {
+  if (!sound) throw ErrorClass(std::string(damagedNl));
+}
+
+std::size_t deepestExpression() {
+  constexpr std::size_t stackPerLevel = 256;  // it was seen to need about 180
+  rlimit stack{};
+  getrlimit(RLIMIT_STACK, &stack);
+  return stack.rlim_cur / stackPerLevel;
+}
+
+/// Takes the file apart with the library's own scanning routines, so that both see the same items
+/// in any of the encodings.
 class Screen {
  public:
-  explicit Screen(const NlCounts& counts) : counts_(counts) {}
-
-  bool admits(const char* line) {
-    if (std::isalpha(static_cast<unsigned char>(line[0])) == 0) return admitsData(numberAt(line));
-    letter_ = line[0];
-    if (letter_ == 'k' || letter_ == 'K') nextEntry_.assign(1, 0);
-    return letter_ != 'o' || numberAt(line + 1) < firstInternalOperator;
+  Screen(ASL* library, std::FILE* file, int definedVariables)
+      : info_(library->i), definedVariables_(definedVariables) {
+    EdReadInit_ASL(&input_, library, file, nullptr);
   }
 
- private:
-  static std::int64_t numberAt(const char* text) { return std::strtoll(text, nullptr, 10); }
-
-  bool admitsData(std::int64_t number) {
-    switch (letter_) {
-      case 'k': return admitsColumnStart(number);
-      case 'K':  // the lengths of the columns instead
-        return number <= counts_.matrixEntries && admitsColumnStart(nextEntry_.back() + number);
-      case 'J':
-        return inRange(number, countOf(nextEntry_)) && nextEntry_[number]++ < counts_.matrixEntries;
-      case 'G': return inRange(number, counts_.variables);
-      case 'V': return inRange(number, std::int64_t{counts_.variables} + counts_.definedVariables);
-      default: return true;
+  void run() {
+    while (true) {
+      input_.can_end = 1;
+      const int letter = edag_peek_ASL(&input_);
+      if (letter == EOF) return;
+      input_.can_end = 0;
+      segment(letter);
     }
   }
 
-  bool admitsColumnStart(std::int64_t start) {
-    if (start < nextEntry_.back() || start > counts_.matrixEntries) return false;
-    nextEntry_.push_back(static_cast<int>(start));
-    return countOf(nextEntry_) <= counts_.variables;
+ private:
+  template <class... Fields>
+  void scan(const char* format, Fields*... fields) {
+    if (info_.xscanf_(&input_, format, fields...) != sizeof...(fields)) badline_ASL(&input_);
   }
 
-  NlCounts counts_;
-  char letter_ = ' ';
-  std::vector<int> nextEntry_;  ///< per column, where the library will put it
+  int integer(const char* format = "%d") {
+    int value = 0;
+    scan(format, &value);
+    return value;
+  }
+
+  /// The second of two integers.
+  int countAfterIndex() {
+    int index = 0;
+    int count = 0;
+    scan("%d %d", &index, &count);
+    return count;
+  }
+
+  /// In text form a line is passed without converting its doubles.
+  [[nodiscard]] bool isText() const { return info_.binary_nl_ == 0; }
+
+  void skipDoubles(int count) {
+    double value = 0;
+    if (isText()) return scan("");
+    for (int i = 0; i < count; ++i) scan("%lf", &value);
+  }
+
+  /// An index with a double.
+  int term() {
+    const int index = integer();
+    if (!isText()) skipDoubles(1);
+    return index;
+  }
+
+  void skipTerms(int count) {
+    for (int i = 0; i < count; ++i) term();
+  }
+
+  void termsBelow(std::int64_t limit, int count) {
+    require(count >= 0);
+    for (int i = 0; i < count; ++i) require(inRange(term(), limit));
+  }
+
+  void segment(int letter) {
+    switch (letter) {
+      case 'C': integer(); return expression();
+      case 'O': countAfterIndex(); return expression();
+      case 'V': return definedVariable();
+      case 'S': return suffix();
+      case 'd':
+      case 'x': return skipTerms(integer());
+      case 'r': return bounds(info_.n_con_);
+      case 'b': return bounds(info_.n_var_);
+      case 'k':
+      case 'K': return columnStarts(letter == 'K');
+      case 'J': return matrixRow();
+      case 'G': return termsBelow(info_.n_var_, countAfterIndex());
+      default: badline_ASL(&input_);
+    }
+  }
+
+  void definedVariable() {
+    int index = 0;
+    int terms = 0;
+    int use = 0;
+    scan("%d %d %d", &index, &terms, &use);
+    termsBelow(std::int64_t{info_.n_var_} + definedVariables_, terms);
+    expression();
+  }
+
+  void suffix() {
+    int kind = 0;
+    int count = 0;
+    scan("%d %d", &kind, &count);
+    if (!isText()) {
+      // The library copies the name, whatever its length, into 128 bytes on its stack.
+      const int length = integer();
+      require(inRange(length, 128) && std::fseek(input_.nl, length, SEEK_CUR) == 0);
+    }
+    if ((kind & ASL_Sufkind_real) != 0) return skipTerms(count);
+    for (int i = 0; i < count; ++i) countAfterIndex();
+  }
+
+  void bounds(int count) {
+    // Both, upper, lower, none, equal. The next kind is a complementarity, which was not declared.
+    constexpr std::array doublesOfKind{2, 1, 1, 0, 1};
+    scan("");
+    for (int i = 0; i < count; ++i) {
+      const int kind = edag_peek_ASL(&input_) - '0';
+      if (!inRange(kind, countOf(doublesOfKind))) badline_ASL(&input_);
+      skipDoubles(doublesOfKind[kind]);
+    }
+  }
+
+  void columnStarts(bool asLengths) {
+    const int count = integer();
+    if (count != info_.n_var_ - 1) badline_ASL(&input_);
+    nextEntry_.assign(1, 0);
+    for (int j = 0; j < count; ++j) {
+      const std::int64_t start = std::int64_t{integer()} + (asLengths ? nextEntry_.back() : 0);
+      require(start >= nextEntry_.back() && start <= info_.nzc_);
+      nextEntry_.push_back(static_cast<int>(start));
+    }
+  }
+
+  void matrixRow() {
+    for (int count = countAfterIndex(); count > 0; --count) {
+      const int column = term();
+      require(inRange(column, countOf(nextEntry_)) && nextEntry_[column]++ < info_.nzc_);
+    }
+  }
+
+  void expression() {
+    owed_.assign(1, 1);
+    while (!owed_.empty()) {
+      --owed_.back();
+      owed_.push_back(operandsOfNextNode());
+      if (owed_.size() > deepest_) {
+        throw ErrorClass(concat("an expression is nested more than ", deepest_, " levels deep"));
+      }
+      while (!owed_.empty() && owed_.back() == 0) owed_.pop_back();
+    }
+  }
+
+  std::int64_t operandsOfNextNode() {
+    long whole = 0;
+    switch (edag_peek_ASL(&input_)) {
+      case 'o': return operandsOf(integer(info_.opfmt));
+      case 'n': skipDoubles(1); break;
+      case 's': integer("%hd"); break;
+      case 'l': scan("%ld", &whole); break;
+      case 'v': integer(); break;
+      default: badline_ASL(&input_);
+    }
+    return 0;
+  }
+
+  std::int64_t operandsOf(int amplOperator) {
+    require(inRange(amplOperator, firstInternalOperator));
+    switch (static_cast<Shape>(op_type_ASL[amplOperator])) {
+      case Shape::unary: return 1;
+      case Shape::binary: return 2;
+      case Shape::conditional: return 3;
+      case Shape::piecewiseLinear: return 2 * listLength();  // slopes, breakpoints, variable
+      case Shape::minOrMax:
+      case Shape::sum:
+      case Shape::counting: return listLength();
+    }
+    badline_ASL(&input_);
+    return 0;
+  }
+
+  std::int64_t listLength() {
+    const int length = integer();
+    require(length > 0);
+    return length;
+  }
+
+  const Edaginfo& info_;
+  int definedVariables_;
+  std::size_t deepest_ = deepestExpression();
+  EdRead input_{};
+  std::vector<int> nextEntry_;      ///< per column, where the library will put it
+  std::vector<std::int64_t> owed_;  ///< per open operator, its operands that have not begun
 };
 
 }  // namespace
 
-bool hasSoundIndexes(std::FILE* file, const NlCounts& counts) {
+void screenNl(ASL* library, std::FILE* file, int definedVariables) {
   const long start = std::ftell(file);
-  if (start < 0) return true;  // a pipe can be read only once
-
-  Screen screen(counts);
-  std::array<char, 128> piece;
-  for (bool beginsLine = true; std::fgets(piece.data(), piece.size(), file) != nullptr;) {
-    if (beginsLine && piece[0] != '\n' && !screen.admits(piece.data())) return false;
-    beginsLine = std::strchr(piece.data(), '\n') != nullptr;
-  }
-  return std::fseek(file, start, SEEK_SET) == 0;
+  if (start < 0) return;  // a pipe can be read only once
+  Screen(library, file, definedVariables).run();
+  require(std::fseek(file, start, SEEK_SET) == 0);
 }
 
 }  // namespace vq

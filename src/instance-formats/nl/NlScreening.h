@@ -1,19 +1,19 @@
-// A look at the indexes in a text nl file, which the AMPL Solver Library uses on its arrays
-// unchecked. Everything else is left to the library's own complaints.
+// A pass over an nl file, text or binary, for what would crash the AMPL Solver Library: indexes
+// that it uses unchecked, and expressions deeper than its recursion can go.
 #pragma once
 
 #include <cstdio>
+#include <string_view>
+
+struct ASL;
 
 namespace vq {
 
-/// What the header of the file declares.
-struct NlCounts {
-  int variables = 0;
-  int definedVariables = 0;
-  int matrixEntries = 0;
-};
+inline constexpr std::string_view damagedNl = "it is incomplete or damaged";
 
-/// Reads the rest of the file and goes back; false when the library must not see it.
-[[nodiscard]] bool hasSoundIndexes(std::FILE* file, const NlCounts& counts);
+/// Reads the rest of a file whose header the library has read, and goes back. Raises ErrorClass
+/// with the reason when the library must not see it. What the library cannot read at all gets the
+/// library's own complaint, which ends the process.
+void screenNl(ASL* library, std::FILE* file, int definedVariables);
 
 }  // namespace vq
