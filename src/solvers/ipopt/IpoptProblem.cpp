@@ -26,13 +26,11 @@ void requireContinuous(VqInstance& instance) {
   }
 }
 
-/// Ipopt would take a NaN for no bound, refuses crossed bounds without saying so, and can factorize
-/// for ever on the way to a bound that lies beyond its own infinity.
-void requireReachable(std::span<const double> lower, std::span<const double> upper,
-                      std::string_view what) {
-  constexpr double ipoptInfinity = 1e19;
+/// Ipopt would take a NaN for no bound, and refuses crossed bounds without saying so.
+void requireOrdered(std::span<const double> lower, std::span<const double> upper,
+                    std::string_view what) {
   for (std::size_t i = 0; i < lower.size(); ++i) {
-    if (lower[i] <= upper[i] && lower[i] < ipoptInfinity && upper[i] > -ipoptInfinity) continue;
+    if (lower[i] <= upper[i]) continue;
     throw ErrorClass(concat(what, ' ', i, " has the bounds ", lower[i], " and ", upper[i]));
   }
 }
@@ -74,10 +72,10 @@ bool IpoptProblem::get_nlp_info(int& n, int& m, int& jacobianSize, int& hessianS
                                 IndexStyleEnum& indexStyle) {
   return notingErrors([&] {
     requireContinuous(*instance);
-    requireReachable(instance->getVariableLowerBounds(), instance->getVariableUpperBounds(),
-                     "variable");
-    requireReachable(instance->getConstraintLowerBounds(), instance->getConstraintUpperBounds(),
-                     "constraint");
+    requireOrdered(instance->getVariableLowerBounds(), instance->getVariableUpperBounds(),
+                   "variable");
+    requireOrdered(instance->getConstraintLowerBounds(), instance->getConstraintUpperBounds(),
+                   "constraint");
     n = instance->getVariableNumber();
     m = instance->getConstraintNumber();
     instance->initForAlgDiff();
@@ -197,6 +195,19 @@ bool IpoptProblem::eval_h(int /*n*/, const double* x, bool newX, double objectiv
           x, objectiveMultipliers.data(), m > 0 ? lambda : &none, newX, 2);
       std::copy_n(hessian->values.data(), size, values);
     }
+    return true;
+  });
+}
+
+bool IpoptProblem::intermediate_callback(Ipopt::AlgorithmMode /*mode*/, int /*iteration*/,
+                                         double /*objective*/, double /*primalInfeasibility*/,
+                                         double /*dualInfeasibility*/, double mu,
+                                         double /*stepNorm*/, double /*regularization*/,
+                                         double /*dualStep*/, double /*primalStep*/, int /*trials*/,
+                                         const Ipopt::IpoptData* /*data*/,
+                                         Ipopt::IpoptCalculatedQuantities* /*quantities*/) {
+  return notingErrors([&] {
+    if (!std::isfinite(mu * mu)) throw ErrorClass("the numbers of the instance make it overflow");
     return true;
   });
 }

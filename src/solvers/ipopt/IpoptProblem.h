@@ -57,6 +57,14 @@ class IpoptProblem : public Ipopt::TNLP {
               const double* lambda, bool newLambda, int size, int* rows, int* columns,
               double* values) override;
 
+  /// Raises once the barrier parameter is about to overflow: as a NaN it makes Ipopt factorize one
+  /// matrix for ever, whatever the iteration limit.
+  bool intermediate_callback(Ipopt::AlgorithmMode mode, int iteration, double objective,
+                             double primalInfeasibility, double dualInfeasibility, double mu,
+                             double stepNorm, double regularization, double dualStep,
+                             double primalStep, int trials, const Ipopt::IpoptData* data,
+                             Ipopt::IpoptCalculatedQuantities* quantities) override;
+
   /// Fills `result`.
   void finalize_solution(Ipopt::SolverReturn reason, int n, const double* x, const double* zLower,
                          const double* zUpper, int m, const double* g, const double* lambda,
