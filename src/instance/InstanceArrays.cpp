@@ -1,6 +1,8 @@
 // The counts and flat arrays of an instance.
 #include <algorithm>
+#include <cstdint>
 
+#include "VqUtils/MemoryBudget.h"
 #include "instance/VqInstance.h"
 
 namespace vq {
@@ -58,6 +60,14 @@ const std::vector<Entry>& perElement(Derived<std::vector<Entry>>& array, bool mo
 }
 
 constexpr auto copyName = [](std::string& name, const auto& element) { name = element.name; };
+
+/// A short document can declare 100,000 objectives and as many variables.
+void requireRoomForDenseRows(std::int64_t objectives, int variables) {
+  // The gradients hold the rows a second time, and the solver needs room of its own.
+  if (!MemoryBudget().claim(objectives * variables, 3 * sizeof(double))) {
+    throw ErrorClass("the instance has too many objectives and variables to fit in memory");
+  }
+}
 
 }  // namespace
 
@@ -194,12 +204,13 @@ const OwnedList<SparseVector>& VqInstance::getObjectiveCoefficients() {
 }
 
 std::span<const std::vector<double>> VqInstance::getDenseObjectiveCoefficients() {
-  return perElement(derived_.denseObjectives, m_bObjectivesModified,
-                    listOf(dataPart(&InstanceData::objectives), &Objectives::obj),
-                    objectiveArrays().weights.size(),
-                    [&](std::vector<double>& row, const Objective& objective) {
-                      fillDenseRow(row, objective, size());
-                    });
+  const auto list = listOf(dataPart(&InstanceData::objectives), &Objectives::obj);
+  const int count = countOf(objectiveArrays().weights);
+  return derived_.denseObjectives.get(m_bObjectivesModified, [&](auto& rows) {
+    requireRoomForDenseRows(count, size().variables);
+    rows.resize(count);
+    for (int k = 0; k < count; ++k) fillDenseRow(rows[k], elementAt(list, k), size());
+  });
 }
 
 bool VqInstance::initObjGradients() {

@@ -119,7 +119,8 @@ class VqInstance : public Comparable<VqInstance> {
   std::span<const double> getObjectiveWeights();
   /// Per objective, its coefficients as stored, but for the placeholders.
   const OwnedList<SparseVector>& getObjectiveCoefficients();
-  /// Per objective, one coefficient for every variable; of a repeated index, the last.
+  /// Per objective, one coefficient for every variable; of a repeated index, the last. Raises
+  /// ErrorClass when that is more than memory can hold.
   std::span<const std::vector<double>> getDenseObjectiveCoefficients();
   /// Starts each objective's gradient as its dense coefficients.
   bool initObjGradients();

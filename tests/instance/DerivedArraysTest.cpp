@@ -78,6 +78,13 @@ TEST(DerivedArrays, ObjectiveRowsSkipThePlaceholder) {
   EXPECT_THAT(sparse.values, ElementsAre(5, 6, 7));
 }
 
+TEST(DerivedArrays, DenseRowsBeyondAnyMemoryAreRefusedAtOnce) {
+  const auto instance = blankInstance(0, 1000, 0);
+  instance->instanceData->variables->numberOfVariables = 2'000'000'000;
+  EXPECT_EQ(errorOf([&] { return instance->getDenseObjectiveCoefficients(); }),
+            "the instance has too many objectives and variables to fit in memory");
+}
+
 TEST(DerivedArrays, TheMatrixInBothOrders) {
   // 1 0 2
   // 0 3 4
