@@ -118,7 +118,7 @@ bool VqInstance::getIterateResults(const double* x, const double* objLambda,
   rows.objectiveValues();
   if (highestOrder == 1) rows.differentiateConstraints();
   // A caller without multipliers may ask again for what is there.
-  if (highestOrder == 2 && (!rows.hasHessian() || (objLambda && conLambda))) {
+  if (highestOrder == 2 && (!rows.hasHessian() || objLambda || conLambda)) {
     getSecondOrderResults(nullptr, objLambda, conLambda);
   }
   return true;

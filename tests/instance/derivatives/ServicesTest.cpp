@@ -137,7 +137,10 @@ TEST(DerivativeServices, RefuseWrongOrdersIndexesAndMissingMultipliers) {
       {[&] { i.calculateAllConstraintFunctionGradients(x, nullptr, nullptr, true, 2); },
        "must have a multiplier for the objective function even if zero when calling "
        "getSecondOrderResults"},
-      {[&] { i.calculateLagrangianHessian(x, lambda, nullptr, true, 2); },
+      {[&] {
+         i.calculateHessian(x, 0, true);  // not to be taken for the answer
+         i.calculateLagrangianHessian(x, lambda, nullptr, false, 2);
+       },
        "cannot have a null vector of lagrange multipliers when calling getSecondOrderResults -- "
        "okay if  zero"},
       {[&] { i.getIterateResults(x, lambda, lambda, true, 3); },
