@@ -95,21 +95,38 @@ TEST(NumberText, RandomBitPatternsSurviveARoundTrip) {
   }
 }
 
+void expectTheStandardLibrarysDigits(double value) {
+  std::array<char, 32> theirs{};
+  std::to_chars(theirs.begin(), theirs.end(), value, std::chars_format::scientific);
+  char* const marker = std::strchr(theirs.data(), 'e');
+  std::string digits(theirs.data(), marker);
+  std::erase(digits, '.');
+
+  int point = 0;
+  int sign = 0;
+  EXPECT_EQ(vq_dtoa(value, 0, 0, &point, &sign, nullptr), digits);
+  EXPECT_EQ(point, std::stoi(marker + 1) + 1) << theirs.data();
+  EXPECT_EQ(parseDouble(vq_dtoa_format(value)).value, value);
+}
+
 TEST(NumberText, DecimalsOfEveryLengthGetTheDigitsThatTheStandardLibraryGivesThem) {
   std::mt19937_64 random(4);
-  for (int i = 0; i < 200'000; ++i) {
+  for (int i = 0; i < 200'000 && !HasFailure(); ++i) {
     const std::string digits = concat(random()).substr(0, 1 + random() % 17);
     const int exponent = static_cast<int>(random() % 30) - 11;
-    const double value = parseDouble(concat('.', digits, 'e', exponent)).value;
-    std::array<char, 32> theirs{};
-    std::to_chars(theirs.begin(), theirs.end(), value, std::chars_format::scientific);
-    std::string expected(theirs.data(), std::strchr(theirs.data(), 'e'));
-    std::erase(expected, '.');
+    expectTheStandardLibrarysDigits(parseDouble(concat('.', digits, 'e', exponent)).value);
+  }
+}
 
-    int point = 0;
-    int sign = 0;
-    ASSERT_EQ(vq_dtoa(value, 0, 0, &point, &sign, nullptr), expected);
-    ASSERT_EQ(parseDouble(vq_dtoa_format(value)).value, value);
+// The shortcut for short decimals begins and ends at a power of ten, and changes its scale at
+// powers of two.
+TEST(NumberText, NeighboursOfPowersOfTenAndTwoGetTheStandardLibrarysDigits) {
+  for (int exponent = -60; exponent <= 60 && !HasFailure(); ++exponent) {
+    for (const double power : {parseDouble(concat("1e", exponent)).value, std::exp2(exponent)}) {
+      for (int step = -20; step <= 20; ++step) {
+        expectTheStandardLibrarysDigits(std::bit_cast<double>(bits(power) + step));
+      }
+    }
   }
 }
 
