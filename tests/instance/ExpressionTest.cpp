@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
 
+#include "NodeWords.h"
 #include "VqUtils/Comparison.h"
 #include "instance/expression/ExpressionText.h"
 #include "instance/expression/VqExpressionTree.h"
@@ -20,25 +20,6 @@ using testing::Pair;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
-
-/// Unlinked nodes from words: a token name ("sum/3" with three slots), "x1" or a number.
-OwnedList<VqnLNode> nodesOf(const std::string& words) {
-  OwnedList<VqnLNode> nodes;
-  std::istringstream stream(words);
-  for (std::string word; stream >> word;) {
-    const std::string name = word.substr(0, word.find('/'));
-    const auto* facts = std::ranges::find(nodeKinds, name, &NodeKindFacts::token);
-    if (facts != nodeKinds.end()) {
-      nodes.push_back(makeNode(facts->kind));
-      if (name != word) nodes.back()->setNumberOfChildren(std::stoi(word.substr(name.size() + 1)));
-    } else if (word[0] == 'x') {
-      nodes.push_back(makeVariable(std::stoi(word.substr(1))));
-    } else {
-      nodes.push_back(makeNumber(std::stod(word)));
-    }
-  }
-  return nodes;
-}
 
 NodePtr parse(const std::string& prefix) {
   return VqnLNode::createExpressionTreeFromPrefix(nodesOf(prefix));
@@ -59,14 +40,14 @@ TEST(Expression, ValueAndTextsOfEveryKind) {
     const char* infix;
   } cases[] = {
       {"plus x0 x1", -1, "1001[2]", "(x_0 + x_1)"},
-      {"sum/3 x0 x1 7", 6, "1002[3]", "(x_0 + x_1 + 7)"},
+      {"sum:3 x0 x1 7", 6, "1002[3]", "(x_0 + x_1 + 7)"},
       {"sum", 0, "1002[0]", "()"},
       {"minus x0 x1", 5, "1003[2]", "(x_0 - x_1)"},
       {"negate -2", 2, "1004[1]", "--2"},
       {"times x0 x1", -6, "1005[2]", "(x_0*x_1)"},
       {"divide x1 x0", -1.5, "1006[2]", "(x_1 / x_0)"},
       {"power x1 3", -27, "1009[2]", "(x_1 ^ 3)"},
-      {"product/3 x0 x1 7", -42, "1010[3]", "(x_0 * x_1 * 7)"},
+      {"product:3 x0 x1 7", -42, "1010[3]", "(x_0 * x_1 * 7)"},
       {"product", 1, "1010[0]", "()"},
       {"abs x1", 3, "2001[1]", "abs( x_1)"},
       {"square x1", 9, "2005[1]", "(x_1)^2"},
@@ -75,8 +56,8 @@ TEST(Expression, ValueAndTextsOfEveryKind) {
       {"exp x0", 7.38905609893065, "2010[1]", "exp( x_0)"},
       {"sin x0", 0.9092974268256817, "3001[1]", "sin( x_0)"},
       {"cos x0", -0.4161468365471424, "3002[1]", "cos( x_0)"},
-      {"min/3 x0 x1 1", -3, "4010[3]", "min(x_0 , x_1 , 1)"},
-      {"max/3 1 x0 x1", 2, "4011[3]", "max(1 , x_0 , x_1)"},
+      {"min:3 x0 x1 1", -3, "4010[3]", "min(x_0 , x_1 , 1)"},
+      {"max:3 1 x0 x1", 2, "4011[3]", "max(1 , x_0 , x_1)"},
       {"erf 1", std::tanh(1.2295454545454546), "4625[1]", "erf( 1)"},
       {"123456789", 123456789, "5001:1.23457e+08:real:", "123456789"},
       {"PI", 2 * std::asin(1.0), "5003", "PI"},
@@ -96,10 +77,10 @@ TEST(Expression, ValueAndTextsOfEveryKind) {
 
 TEST(Expression, ComparisonsWithNanAndSignedZero) {
   const std::pair<const char*, double> cases[] = {
-      {"max/2 nan 3", nan},  {"max/2 3 nan", 3},         {"min/2 nan 3", nan},
-      {"min/2 3 nan", 3},    {"if -0 1 2", 1},           {"if nan 1 2", 2},
-      {"allDiff", 1},        {"allDiff/3 1 2 1", 0},     {"allDiff/3 1 nan nan", 1},
-      {"allDiff/2 0 -0", 0}, {"allDiff/4 1 nan 2 1", 0}, {"divide 1 0", infinity},
+      {"max:2 nan 3", nan},  {"max:2 3 nan", 3},         {"min:2 nan 3", nan},
+      {"min:2 3 nan", 3},    {"if -0 1 2", 1},           {"if nan 1 2", 2},
+      {"allDiff", 1},        {"allDiff:3 1 2 1", 0},     {"allDiff:3 1 nan nan", 1},
+      {"allDiff:2 0 -0", 0}, {"allDiff:4 1 nan 2 1", 0}, {"divide 1 0", infinity},
   };
   for (const auto& [prefix, value] : cases) {
     EXPECT_THAT(parse(prefix)->calculateFunction(nullptr), NanSensitiveDoubleEq(value)) << prefix;
@@ -135,7 +116,7 @@ TEST(Expression, Xml) {
       {"plus x0 E", R"(<plus><variable  idx="0"  coef="1"/><E/></plus>)"},
       {"if sum PI sqrt 2.5",
        R"(<if><sum/><PI/><squareRoot><number  value="2.5" type="real"/></squareRoot></if>)"},
-      {"allDiff/2 inf -inf",
+      {"allDiff:2 inf -inf",
        R"(<allDiff><number  value="INF" type="real"/><number  value="-INF" type="real"/></allDiff>)"},
   };
   for (const auto& [prefix, xml] : cases) {
@@ -161,7 +142,7 @@ TEST(Expression, ACloneHasTheKindButNoChildren) {
     EXPECT_EQ(clone->kindCode, facts.kind);
     EXPECT_EQ(clone->numberOfChildren(), std::max<int>(facts.arity, 0)) << facts.token;
   }
-  EXPECT_EQ(parse("sum/2 1 2")->cloneVqnLNode()->numberOfChildren(), 0);
+  EXPECT_EQ(parse("sum:2 1 2")->cloneVqnLNode()->numberOfChildren(), 0);
   EXPECT_THAT(parse("plus 1 2")->cloneVqnLNode()->children()[1], testing::IsNull());
 }
 
@@ -169,7 +150,7 @@ TEST(Expression, InfixRefusals) {
   const auto refusalOf = [](const NodePtr& root) {
     return errorOf([&] { return infixText(*root); });
   };
-  EXPECT_EQ(refusalOf(parse("sin allDiff/1 x0")), "operator allDiff not supported");
+  EXPECT_EQ(refusalOf(parse("sin allDiff:1 x0")), "operator allDiff not supported");
   EXPECT_EQ(refusalOf(makeNode(NodeKind::plus, makeNumber(1), nullptr)),
             "There is an error in the VqExpression Tree -- Problem writing plus operater");
   EXPECT_EQ(refusalOf(makeNode(NodeKind::negate)),
@@ -196,7 +177,7 @@ TEST(Expression, AListThatIsNotOneExpressionIsRefused) {
     EXPECT_EQ(errorOf([&] { return parse(words); }),
               "the list of nodes is not one whole expression");
   }
-  EXPECT_EQ(errorOf([] { return parse("plus/3 1 2 3"); }), "a plus node cannot have 3 children");
+  EXPECT_EQ(errorOf([] { return parse("plus:3 1 2 3"); }), "a plus node cannot have 3 children");
 }
 
 TEST(Expression, EqualityIsOfTheStructure) {
@@ -206,7 +187,7 @@ TEST(Expression, EqualityIsOfTheStructure) {
     bool equal;
   } cases[] = {
       {"plus sin x0 1", "plus sin x5 2", true}, {"plus 1 2", "minus 1 2", false},
-      {"sum/2 1 2", "sum/3 1 2 3", false},      {"plus sin x0 1", "plus sin x0 x1", false},
+      {"sum:2 1 2", "sum:3 1 2 3", false},      {"plus sin x0 1", "plus sin x0 x1", false},
       {"plus sin 1 1", "plus sin x0 1", false},
   };
   for (const auto& [first, second, equal] : cases) {

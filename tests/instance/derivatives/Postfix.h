@@ -1,34 +1,17 @@
 // Expressions for tests, written in postfix: "x0 2 power x1 times".
 #pragma once
 
-#include <algorithm>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 
 #include "../Instances.h"
+#include "../NodeWords.h"
 
 namespace vq::test {
 
-/// The words are x0, x1, ..., numbers and token names; a kind of any arity is followed by its
-/// number of children, as in sum:3.
-inline NodePtr fromPostfix(const std::string& text) {
-  OwnedList<VqnLNode> nodes;
-  std::istringstream words(text);
-  for (std::string word; words >> word;) {
-    if (word[0] == 'x') {
-      nodes.push_back(makeVariable(std::stoi(word.substr(1))));
-    } else if (word[0] == '-' || isDigit(word[0])) {
-      nodes.push_back(makeNumber(std::stod(word)));
-    } else {
-      const std::size_t colon = word.find(':');
-      const std::string_view name = std::string_view(word).substr(0, colon);
-      nodes.push_back(makeNode(std::ranges::find(nodeKinds, name, &NodeKindFacts::token)->kind));
-      if (colon != word.npos) nodes.back()->setNumberOfChildren(std::stoi(word.substr(colon + 1)));
-    }
-  }
-  return VqnLNode::createExpressionTreeFromPostfix(std::move(nodes));
+inline NodePtr fromPostfix(const std::string& words) {
+  return VqnLNode::createExpressionTreeFromPostfix(nodesOf(words));
 }
 
 /// An instance whose only row is an objective with this tree.
