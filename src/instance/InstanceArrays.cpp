@@ -255,8 +255,8 @@ std::span<const std::string> VqInstance::getConstraintNames() {
 CoefficientMatrices& VqInstance::matrices() {
   return derived_.matrices.get(m_bLinearCoefficientsModified, [&](CoefficientMatrices& matrices) {
     const int count = getLinearConstraintCoefficientNumber();
-    if (count > 0)
-      matrices.fill(dataPart(&InstanceData::linearConstraintCoefficients), count, size());
+    if (count <= 0) return;
+    matrices.fill(dataPart(&InstanceData::linearConstraintCoefficients), count, size());
   });
 }
 

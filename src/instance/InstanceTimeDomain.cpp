@@ -134,8 +134,9 @@ std::span<const int> countMembers(Stages stages, const MemberKind<List>& kind,
                                   StageLists::Members& members) {
   if (stages.empty()) return {};
   members.counts.clear();
-  for (const auto& stage : stages)
+  for (const auto& stage : stages) {
     members.counts.push_back(countIn(listOf(stage, kind), kind.count));
+  }
   return members.counts;
 }
 

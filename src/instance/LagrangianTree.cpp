@@ -1,5 +1,7 @@
 #include "instance/LagrangianTree.h"
 
+#include <tuple>
+
 #include "VqUtils/Conventions.h"
 
 namespace vq {
@@ -19,9 +21,7 @@ LagrangianTree::LagrangianTree(RowMap modMap, InstanceSize size) : tree(makeNode
 }
 
 LagrangianTree::~LagrangianTree() {
-  for (NodePtr& product : tree.root->children()) {
-    [[maybe_unused]] const VqnLNode* borrowed = product->children()[1].release();
-  }
+  for (NodePtr& product : tree.root->children()) std::ignore = product->children()[1].release();
 }
 
 }  // namespace vq
