@@ -10,10 +10,22 @@ namespace vq {
 namespace {
 
 using namespace optionPaths;
+using detail::required;
 
-template <ListHolder List>
-int countOr(int absent, const List* list) {
-  return list != nullptr ? countField(*list) : absent;
+const OptimizationOption& optimizationOf(const VqOption& option) {
+  return required(option.optimization, "optimization");
+}
+
+const VariableOption& variablesOf(const VqOption& option) {
+  return required(optimizationOf(option).variables, "variables");
+}
+
+const ObjectiveOption& objectivesOf(const VqOption& option) {
+  return required(optimizationOf(option).objectives, "objectives");
+}
+
+const ConstraintOption& constraintsOf(const VqOption& option) {
+  return required(optimizationOf(option).constraints, "constraints");
 }
 
 template <OptionForSolver Option>
@@ -40,8 +52,9 @@ constexpr Axis constraintAxis{"numberOfConstraints", "Constraint index out of ra
 template <class List, class Value>
 std::span<const Value> spread(const List* list, Value List::Entry::*field, const Axis& axis, int n,
                               const std::type_identity_t<Value>& unset, Buffer<Value>& dense) {
-  if (n < 0)
+  if (n < 0) {
     throw ErrorClass(concat('"', axis.countName, "\" must be present to use dense methods"));
+  }
   if (list == nullptr) return {};
 
   dense = Buffer<Value>::ofSize(n);
@@ -58,125 +71,122 @@ std::span<const Value> spread(const List* list, Value List::Entry::*field, const
 }  // namespace
 
 int VqOption::getNumberOfVariables() const {
-  return optimization ? optimization->numberOfVariables : -1;
+  return valueAt(-1, optimization.get(), &OptimizationOption::numberOfVariables);
 }
 
 int VqOption::getNumberOfObjectives() const {
-  return optimization ? optimization->numberOfObjectives : -1;
+  return valueAt(-1, optimization.get(), &OptimizationOption::numberOfObjectives);
 }
 
 int VqOption::getNumberOfConstraints() const {
-  return optimization ? optimization->numberOfConstraints : -1;
+  return valueAt(-1, optimization.get(), &OptimizationOption::numberOfConstraints);
 }
 
 int VqOption::getNumberOfInitVarValues() const {
-  return countOr(-1, initialVariableValuesList.find(*this));
+  return countAt(-1, this, initialVariableValuesList);
 }
 
 int VqOption::getNumberOfInitVarValuesString() const {
-  return countOr(-1, initialVariableValuesStringList.find(*this));
+  return countAt(-1, this, initialVariableValuesStringList);
 }
 
 int VqOption::getNumberOfInitialBasisVariables() const {
-  return countOr(-1, initialBasisStatusList.find(*this));
+  return countAt(-1, this, initialBasisStatusList);
 }
 
 int VqOption::getNumberOfIntegerVariableBranchingWeights() const {
-  return countOr(-1, integerVariableBranchingWeightsList.find(*this));
+  return countAt(-1, this, integerVariableBranchingWeightsList);
 }
 
-int VqOption::getNumberOfSOS() const {
-  return countOr(-1, sosVariableBranchingWeightsList.find(*this));
-}
+int VqOption::getNumberOfSOS() const { return countAt(-1, this, sosVariableBranchingWeightsList); }
 
 int VqOption::getNumberOfSOSVarBranchingWeights(int position) const {
-  const auto* sets = sosVariableBranchingWeightsList.find(*this);
-  if (sets == nullptr || position >= sets->numberOfSOS) return -1;
-  return countOr(-1, entryAt(sets->sos, position));
+  return countAt(-1, this, sosVariableBranchingWeightsList, At{position});
 }
 
 int VqOption::getNumberOfInitObjValues() const {
-  return countOr(-1, initialObjectiveValuesList.find(*this));
+  return countAt(-1, this, initialObjectiveValuesList);
 }
 
 int VqOption::getNumberOfInitObjBounds() const {
-  return countOr(-1, initialObjectiveBoundsList.find(*this));
+  return countAt(-1, this, initialObjectiveBoundsList);
 }
 
 int VqOption::getNumberOfInitConValues() const {
-  return countOr(-1, initialConstraintValuesList.find(*this));
+  return countAt(-1, this, initialConstraintValuesList);
 }
 
 int VqOption::getNumberOfInitDualVarValues() const {
-  return countOr(-1, initialDualValuesList.find(*this));
+  return countAt(-1, this, initialDualValuesList);
 }
 
-int VqOption::getNumberOfOtherVariableOptions() const {
-  return countOr(0, variablesPart.find(*this));
-}
+int VqOption::getNumberOfOtherVariableOptions() const { return countAt(0, this, variablesPart); }
 
-int VqOption::getNumberOfOtherObjectiveOptions() const {
-  return countOr(0, objectivesPart.find(*this));
-}
+int VqOption::getNumberOfOtherObjectiveOptions() const { return countAt(0, this, objectivesPart); }
 
 int VqOption::getNumberOfOtherConstraintOptions() const {
-  return countOr(-1, constraintsPart.find(*this));
+  return countAt(-1, this, constraintsPart);
 }
 
-int VqOption::getNumberOfSolverOptions() const {
-  return countOr(-1, solverOptionsPart.find(*this));
-}
+int VqOption::getNumberOfSolverOptions() const { return countAt(-1, this, solverOptionsPart); }
 
 EntrySpan<InitVarValue> VqOption::getInitVarValuesSparse() const {
-  return countedEntries(initialVariableValuesList.require(*this));
+  return countedEntries(
+      required(variablesOf(*this).initialVariableValues, "initialVariableValues"));
 }
 
 EntrySpan<InitVarValueString> VqOption::getInitVarValuesStringSparse() const {
-  return countedEntries(initialVariableValuesStringList.require(*this));
+  return countedEntries(
+      required(variablesOf(*this).initialVariableValuesString, "initialVariableValuesString"));
 }
 
 EntrySpan<InitBasStatus> VqOption::getInitBasisStatusSparse() const {
-  return countedEntries(initialBasisStatusList.require(*this));
+  return countedEntries(required(variablesOf(*this).initialBasisStatus, "initialBasisStatus"));
 }
 
 EntrySpan<BranchingWeight> VqOption::getIntegerVariableBranchingWeightsSparse() const {
-  return countedEntries(integerVariableBranchingWeightsList.require(*this));
+  return countedEntries(required(variablesOf(*this).integerVariableBranchingWeights,
+                                 "integerVariableBranchingWeights"));
 }
 
 EntrySpan<SOSWeights> VqOption::getSOSVariableBranchingWeightsSparse() const {
-  return countedEntries(sosVariableBranchingWeightsList.require(*this));
+  return countedEntries(
+      required(variablesOf(*this).sosVariableBranchingWeights, "sosVariableBranchingWeights"));
 }
 
 EntrySpan<InitObjValue> VqOption::getInitObjValuesSparse() const {
-  return countedEntries(initialObjectiveValuesList.require(*this));
+  return countedEntries(
+      required(objectivesOf(*this).initialObjectiveValues, "initialObjectiveValues"));
 }
 
 EntrySpan<InitObjBound> VqOption::getInitObjBoundsSparse() const {
-  return countedEntries(initialObjectiveBoundsList.require(*this));
+  return countedEntries(
+      required(objectivesOf(*this).initialObjectiveBounds, "initialObjectiveBounds"));
 }
 
 EntrySpan<InitConValue> VqOption::getInitConValuesSparse() const {
-  return countedEntries(initialConstraintValuesList.require(*this));
+  return countedEntries(
+      required(constraintsOf(*this).initialConstraintValues, "initialConstraintValues"));
 }
 
 EntrySpan<InitDualVarValue> VqOption::getInitDualVarValuesSparse() const {
-  return countedEntries(initialDualValuesList.require(*this));
+  return countedEntries(required(constraintsOf(*this).initialDualValues, "initialDualValues"));
 }
 
 EntrySpan<OtherVariableOption> VqOption::getAllOtherVariableOptions() const {
-  return countedEntries(variablesPart.require(*this));
+  return countedEntries(variablesOf(*this));
 }
 
 EntrySpan<OtherObjectiveOption> VqOption::getAllOtherObjectiveOptions() const {
-  return countedEntries(objectivesPart.require(*this));
+  return countedEntries(objectivesOf(*this));
 }
 
 EntrySpan<OtherConstraintOption> VqOption::getAllOtherConstraintOptions() const {
-  return countedEntries(constraintsPart.require(*this));
+  return countedEntries(constraintsOf(*this));
 }
 
 EntrySpan<SolverOption> VqOption::getAllSolverOptions() const {
-  return countedEntries(solverOptionsPart.require(*this));
+  return countedEntries(required(optimizationOf(*this).solverOptions, "solverOptions"));
 }
 
 std::vector<const OtherVariableOption*> VqOption::getOtherVariableOptions(
@@ -203,7 +213,7 @@ std::span<const double> VqOption::getInitVarValuesDense() {
 }
 
 std::span<const double> VqOption::getInitVarValuesDense(int n) {
-  return spread(initialVariableValuesList.find(*this), &InitVarValue::value, variableAxis, n,
+  return spread(follow(this, initialVariableValuesList), &InitVarValue::value, variableAxis, n,
                 noInitialValue, initVarValuesDense);
 }
 
@@ -212,7 +222,7 @@ std::span<const std::string> VqOption::getInitVarValuesStringDense() {
 }
 
 std::span<const std::string> VqOption::getInitVarValuesStringDense(int n) {
-  return spread(initialVariableValuesStringList.find(*this), &InitVarValueString::value,
+  return spread(follow(this, initialVariableValuesStringList), &InitVarValueString::value,
                 variableAxis, n, {}, initVarValuesStringDense);
 }
 
@@ -221,7 +231,7 @@ std::span<const std::string> VqOption::getInitBasisStatusDense() {
 }
 
 std::span<const std::string> VqOption::getInitBasisStatusDense(int n) {
-  return spread(initialBasisStatusList.find(*this), &InitBasStatus::value, variableAxis, n, {},
+  return spread(follow(this, initialBasisStatusList), &InitBasStatus::value, variableAxis, n, {},
                 initBasisStatusDense);
 }
 
@@ -230,7 +240,7 @@ std::span<const double> VqOption::getIntegerVariableBranchingWeightsDense() {
 }
 
 std::span<const double> VqOption::getIntegerVariableBranchingWeightsDense(int n) {
-  return spread(integerVariableBranchingWeightsList.find(*this), &BranchingWeight::value,
+  return spread(follow(this, integerVariableBranchingWeightsList), &BranchingWeight::value,
                 variableAxis, n, noInitialValue, integerVariableBranchingWeightsDense);
 }
 
@@ -239,7 +249,7 @@ std::span<const double> VqOption::getInitObjValuesDense() {
 }
 
 std::span<const double> VqOption::getInitObjValuesDense(int n) {
-  return spread(initialObjectiveValuesList.find(*this), &InitObjValue::value, objectiveAxis, n,
+  return spread(follow(this, initialObjectiveValuesList), &InitObjValue::value, objectiveAxis, n,
                 noInitialValue, initObjValuesDense);
 }
 
@@ -248,7 +258,7 @@ std::span<const double> VqOption::getInitObjLowerBoundsDense() {
 }
 
 std::span<const double> VqOption::getInitObjLowerBoundsDense(int n) {
-  return spread(initialObjectiveBoundsList.find(*this), &InitObjBound::lbValue, objectiveAxis, n,
+  return spread(follow(this, initialObjectiveBoundsList), &InitObjBound::lbValue, objectiveAxis, n,
                 noInitialValue, initObjLowerBoundsDense);
 }
 
@@ -257,7 +267,7 @@ std::span<const double> VqOption::getInitObjUpperBoundsDense() {
 }
 
 std::span<const double> VqOption::getInitObjUpperBoundsDense(int n) {
-  return spread(initialObjectiveBoundsList.find(*this), &InitObjBound::ubValue, objectiveAxis, n,
+  return spread(follow(this, initialObjectiveBoundsList), &InitObjBound::ubValue, objectiveAxis, n,
                 noInitialValue, initObjUpperBoundsDense);
 }
 
@@ -266,7 +276,7 @@ std::span<const double> VqOption::getInitConValuesDense() {
 }
 
 std::span<const double> VqOption::getInitConValuesDense(int n) {
-  return spread(initialConstraintValuesList.find(*this), &InitConValue::value, constraintAxis, n,
+  return spread(follow(this, initialConstraintValuesList), &InitConValue::value, constraintAxis, n,
                 noInitialValue, initConValuesDense);
 }
 
@@ -275,7 +285,7 @@ std::span<const double> VqOption::getInitDualVarLowerBoundsDense() {
 }
 
 std::span<const double> VqOption::getInitDualVarLowerBoundsDense(int n) {
-  return spread(initialDualValuesList.find(*this), &InitDualVarValue::lbDualValue, constraintAxis,
+  return spread(follow(this, initialDualValuesList), &InitDualVarValue::lbDualValue, constraintAxis,
                 n, 0.0, initDualVarLowerBoundsDense);
 }
 
@@ -284,7 +294,7 @@ std::span<const double> VqOption::getInitDualVarUpperBoundsDense() {
 }
 
 std::span<const double> VqOption::getInitDualVarUpperBoundsDense(int n) {
-  return spread(initialDualValuesList.find(*this), &InitDualVarValue::ubDualValue, constraintAxis,
+  return spread(follow(this, initialDualValuesList), &InitDualVarValue::ubDualValue, constraintAxis,
                 n, 0.0, initDualVarUpperBoundsDense);
 }
 

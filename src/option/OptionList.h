@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "VqUtils/Comparison.h"
+#include "VqUtils/ErrorClass.h"
 #include "VqUtils/ListFields.h"
 #include "VqUtils/Text.h"
 
@@ -40,6 +41,14 @@ namespace detail {
 
 /// How every setter of the option tree refuses: prints the text as a line and answers false.
 bool refuseOption(std::string_view text);
+
+/// The record that a query needs; ErrorClass, which names its element, when it is absent.
+template <class Record>
+const Record& required(const std::unique_ptr<Record>& record, std::string_view element,
+                       std::string_view contents = "data") {
+  if (record) return *record;
+  throw ErrorClass(concat('<', element, "> object must be defined before getting the ", contents));
+}
 
 /// What the two refusals of fillList call the array.
 struct ArrayNames {

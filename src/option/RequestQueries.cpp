@@ -1,26 +1,9 @@
 // VqOption: the queries of the general, system, service and job parts.
-#include "VqUtils/ErrorClass.h"
+#include "VqUtils/TreePaths.h"
 #include "option/VqOption.h"
 
 namespace vq {
 namespace {
-
-/// The field at the end of a path of members; empty or 0 when a record on the way is absent.
-template <class Record, class Field>
-Field valueAt(const std::unique_ptr<Record>& record, Field Record::*field) {
-  return record ? (*record).*field : Field{};
-}
-
-template <class Part, class Record, class Field>
-Field valueAt(const std::unique_ptr<Part>& part, std::unique_ptr<Record> Part::*record,
-              Field Record::*field) {
-  return part ? valueAt((*part).*record, field) : Field{};
-}
-
-template <class Part, class List>
-int countAt(const std::unique_ptr<Part>& part, std::unique_ptr<List> Part::*list) {
-  return valueAt(part, list, List::listFields.count);
-}
 
 template <class Part>
 EntrySpan<OtherOption> otherOptionsOf(const std::unique_ptr<Part>& part) {
@@ -31,141 +14,161 @@ EntrySpan<OtherOption> otherOptionsOf(const std::unique_ptr<Part>& part) {
 template <class List>
 auto jobEntries(const std::unique_ptr<JobOption>& job, std::unique_ptr<List> JobOption::*list,
                 std::string_view element, std::string_view contents) {
-  if (job && (*job).*list) return countedEntries(*((*job).*list));
-  throw ErrorClass(
-      concat('<', job ? element : "job", "> object must be defined before getting the ", contents));
+  const JobOption& part = detail::required(job, "job", contents);
+  return countedEntries(detail::required(part.*list, element, contents));
 }
 
 }  // namespace
 
-std::string VqOption::getServiceURI() const { return valueAt(general, &GeneralOption::serviceURI); }
+std::string VqOption::getServiceURI() const {
+  return textAt(general.get(), &GeneralOption::serviceURI);
+}
 
 std::string VqOption::getServiceName() const {
-  return valueAt(general, &GeneralOption::serviceName);
+  return textAt(general.get(), &GeneralOption::serviceName);
 }
 
 std::string VqOption::getInstanceName() const {
-  return valueAt(general, &GeneralOption::instanceName);
+  return textAt(general.get(), &GeneralOption::instanceName);
 }
 
 std::string VqOption::getInstanceLocation() const {
-  return valueAt(general, &GeneralOption::instanceLocation, &InstanceLocationOption::value);
+  return textAt(general.get(), &GeneralOption::instanceLocation, &InstanceLocationOption::value);
 }
 
 std::string VqOption::getInstanceLocationType() const {
-  return valueAt(general, &GeneralOption::instanceLocation, &InstanceLocationOption::locationType);
+  return textAt(general.get(), &GeneralOption::instanceLocation,
+                &InstanceLocationOption::locationType);
 }
 
-std::string VqOption::getJobID() const { return valueAt(general, &GeneralOption::jobID); }
+std::string VqOption::getJobID() const { return textAt(general.get(), &GeneralOption::jobID); }
 
 std::string VqOption::getSolverToInvoke() const {
-  return valueAt(general, &GeneralOption::solverToInvoke);
+  return textAt(general.get(), &GeneralOption::solverToInvoke);
 }
 
-std::string VqOption::getLicense() const { return valueAt(general, &GeneralOption::license); }
+std::string VqOption::getLicense() const { return textAt(general.get(), &GeneralOption::license); }
 
-std::string VqOption::getUserName() const { return valueAt(general, &GeneralOption::userName); }
+std::string VqOption::getUserName() const {
+  return textAt(general.get(), &GeneralOption::userName);
+}
 
-std::string VqOption::getPassword() const { return valueAt(general, &GeneralOption::password); }
+std::string VqOption::getPassword() const {
+  return textAt(general.get(), &GeneralOption::password);
+}
 
 std::string VqOption::getContact() const {
-  return valueAt(general, &GeneralOption::contact, &ContactOption::value);
+  return textAt(general.get(), &GeneralOption::contact, &ContactOption::value);
 }
 
 std::string VqOption::getContactTransportType() const {
-  return valueAt(general, &GeneralOption::contact, &ContactOption::transportType);
+  return textAt(general.get(), &GeneralOption::contact, &ContactOption::transportType);
 }
 
 double VqOption::getMinDiskSpace() const {
-  return valueAt(system, &SystemOption::minDiskSpace, &MinDiskSpace::value);
+  return valueAt(0.0, system.get(), &SystemOption::minDiskSpace, &MinDiskSpace::value);
 }
 
 std::string VqOption::getMinDiskSpaceUnit() const {
-  return valueAt(system, &SystemOption::minDiskSpace, &MinDiskSpace::unit);
+  return textAt(system.get(), &SystemOption::minDiskSpace, &MinDiskSpace::unit);
 }
 
 double VqOption::getMinMemorySize() const {
-  return valueAt(system, &SystemOption::minMemorySize, &MinMemorySize::value);
+  return valueAt(0.0, system.get(), &SystemOption::minMemorySize, &MinMemorySize::value);
 }
 
 std::string VqOption::getMinMemoryUnit() const {
-  return valueAt(system, &SystemOption::minMemorySize, &MinMemorySize::unit);
+  return textAt(system.get(), &SystemOption::minMemorySize, &MinMemorySize::unit);
 }
 
 double VqOption::getMinCPUSpeed() const {
-  return valueAt(system, &SystemOption::minCPUSpeed, &MinCPUSpeed::value);
+  return valueAt(0.0, system.get(), &SystemOption::minCPUSpeed, &MinCPUSpeed::value);
 }
 
 std::string VqOption::getMinCPUSpeedUnit() const {
-  return valueAt(system, &SystemOption::minCPUSpeed, &MinCPUSpeed::unit);
+  return textAt(system.get(), &SystemOption::minCPUSpeed, &MinCPUSpeed::unit);
 }
 
-int VqOption::getMinCPUNumber() const { return valueAt(system, &SystemOption::minCPUNumber); }
+int VqOption::getMinCPUNumber() const {
+  return valueAt(0, system.get(), &SystemOption::minCPUNumber);
+}
 
-std::string VqOption::getServiceType() const { return valueAt(service, &ServiceOption::type); }
+std::string VqOption::getServiceType() const { return textAt(service.get(), &ServiceOption::type); }
 
-double VqOption::getMaxTime() const { return valueAt(job, &JobOption::maxTime, &MaxTime::value); }
+double VqOption::getMaxTime() const {
+  return valueAt(0.0, job.get(), &JobOption::maxTime, &MaxTime::value);
+}
 
 std::string VqOption::getMaxTimeUnit() const {
-  return valueAt(job, &JobOption::maxTime, &MaxTime::unit);
+  return textAt(job.get(), &JobOption::maxTime, &MaxTime::unit);
 }
 
 std::string VqOption::getRequestedStartTime() const {
-  return valueAt(job, &JobOption::requestedStartTime);
+  return textAt(job.get(), &JobOption::requestedStartTime);
 }
 
 int VqOption::getNumberOfOtherGeneralOptions() const {
-  return countAt(general, &GeneralOption::otherOptions);
+  return countAt(0, general.get(), &GeneralOption::otherOptions);
 }
 
 int VqOption::getNumberOfOtherSystemOptions() const {
-  return countAt(system, &SystemOption::otherOptions);
+  return countAt(0, system.get(), &SystemOption::otherOptions);
 }
 
 int VqOption::getNumberOfOtherServiceOptions() const {
-  return countAt(service, &ServiceOption::otherOptions);
+  return countAt(0, service.get(), &ServiceOption::otherOptions);
 }
 
-int VqOption::getNumberOfOtherJobOptions() const { return countAt(job, &JobOption::otherOptions); }
+int VqOption::getNumberOfOtherJobOptions() const {
+  return countAt(0, job.get(), &JobOption::otherOptions);
+}
 
-int VqOption::getNumberOfJobDependencies() const { return countAt(job, &JobOption::dependencies); }
+int VqOption::getNumberOfJobDependencies() const {
+  return countAt(0, job.get(), &JobOption::dependencies);
+}
 
 int VqOption::getNumberOfRequiredDirectories() const {
-  return countAt(job, &JobOption::requiredDirectories);
+  return countAt(0, job.get(), &JobOption::requiredDirectories);
 }
 
-int VqOption::getNumberOfRequiredFiles() const { return countAt(job, &JobOption::requiredFiles); }
+int VqOption::getNumberOfRequiredFiles() const {
+  return countAt(0, job.get(), &JobOption::requiredFiles);
+}
 
 int VqOption::getNumberOfDirectoriesToMake() const {
-  return countAt(job, &JobOption::directoriesToMake);
+  return countAt(0, job.get(), &JobOption::directoriesToMake);
 }
 
-int VqOption::getNumberOfFilesToMake() const { return countAt(job, &JobOption::filesToMake); }
+int VqOption::getNumberOfFilesToMake() const {
+  return countAt(0, job.get(), &JobOption::filesToMake);
+}
 
 int VqOption::getNumberOfInputDirectoriesToMove() const {
-  return countAt(job, &JobOption::inputDirectoriesToMove);
+  return countAt(0, job.get(), &JobOption::inputDirectoriesToMove);
 }
 
 int VqOption::getNumberOfInputFilesToMove() const {
-  return countAt(job, &JobOption::inputFilesToMove);
+  return countAt(0, job.get(), &JobOption::inputFilesToMove);
 }
 
 int VqOption::getNumberOfOutputFilesToMove() const {
-  return countAt(job, &JobOption::outputFilesToMove);
+  return countAt(0, job.get(), &JobOption::outputFilesToMove);
 }
 
 int VqOption::getNumberOfOutputDirectoriesToMove() const {
-  return countAt(job, &JobOption::outputDirectoriesToMove);
+  return countAt(0, job.get(), &JobOption::outputDirectoriesToMove);
 }
 
-int VqOption::getNumberOfFilesToDelete() const { return countAt(job, &JobOption::filesToDelete); }
+int VqOption::getNumberOfFilesToDelete() const {
+  return countAt(0, job.get(), &JobOption::filesToDelete);
+}
 
 int VqOption::getNumberOfDirectoriesToDelete() const {
-  return countAt(job, &JobOption::directoriesToDelete);
+  return countAt(0, job.get(), &JobOption::directoriesToDelete);
 }
 
 int VqOption::getNumberOfProcessesToKill() const {
-  return countAt(job, &JobOption::processesToKill);
+  return countAt(0, job.get(), &JobOption::processesToKill);
 }
 
 EntrySpan<OtherOption> VqOption::getOtherGeneralOptions() const { return otherOptionsOf(general); }

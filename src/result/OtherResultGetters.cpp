@@ -24,11 +24,11 @@ const auto* checkedOther(const VqResult& result, int solIdx,
 }  // namespace
 
 int VqResult::getNumberOfOtherVariableResults(int solIdx) const {
-  return countAt(partWithOthers(*this, solIdx, &Solution::variables, __func__));
+  return countAt(-1, partWithOthers(*this, solIdx, &Solution::variables, __func__));
 }
 
 int VqResult::getAnOtherVariableResultNumberOfVar(int solIdx, int otherIdx) const {
-  return countAt(partWithOthers(*this, solIdx, &Solution::variables, __func__),
+  return countAt(-1, partWithOthers(*this, solIdx, &Solution::variables, __func__),
                  CheckedAt{otherIdx, "other variables result index", __func__});
 }
 
@@ -48,7 +48,7 @@ std::string VqResult::getOtherVariableResultDescription(int solIdx, int otherIdx
 }
 
 int VqResult::getOtherVariableResultNumberOfVar(int solIdx, int otherIdx) const {
-  return countAt(checkedOther(*this, solIdx, &Solution::variables, otherIdx, __func__));
+  return countAt(-1, checkedOther(*this, solIdx, &Solution::variables, otherIdx, __func__));
 }
 
 int VqResult::getOtherVariableResultVarIdx(int solIdx, int otherIdx, int varIdx) const {
@@ -62,7 +62,7 @@ std::string VqResult::getOtherVariableResultVar(int solIdx, int otherIdx, int va
 }
 
 int VqResult::getNumberOfOtherObjectiveResults(int solIdx) const {
-  return countAt(partWithOthers(*this, solIdx, &Solution::objectives, __func__));
+  return countAt(-1, partWithOthers(*this, solIdx, &Solution::objectives, __func__));
 }
 
 std::string VqResult::getOtherObjectiveResultName(int solIdx, int otherIdx) const {
@@ -81,7 +81,7 @@ std::string VqResult::getOtherObjectiveResultDescription(int solIdx, int otherId
 }
 
 int VqResult::getOtherObjectiveResultNumberOfObj(int solIdx, int otherIdx) const {
-  return countAt(checkedOther(*this, solIdx, &Solution::objectives, otherIdx, __func__));
+  return countAt(-1, checkedOther(*this, solIdx, &Solution::objectives, otherIdx, __func__));
 }
 
 int VqResult::getOtherObjectiveResultObjIdx(int solIdx, int otherIdx, int objIdx) const {
@@ -96,7 +96,7 @@ std::string VqResult::getOtherObjectiveResultObj(int solIdx, int otherIdx, int o
 }
 
 int VqResult::getNumberOfOtherConstraintResults(int solIdx) const {
-  return countAt(partWithOthers(*this, solIdx, &Solution::constraints, __func__));
+  return countAt(-1, partWithOthers(*this, solIdx, &Solution::constraints, __func__));
 }
 
 std::string VqResult::getOtherConstraintResultName(int solIdx, int otherIdx) const {
@@ -115,7 +115,7 @@ std::string VqResult::getOtherConstraintResultDescription(int solIdx, int otherI
 }
 
 int VqResult::getOtherConstraintResultNumberOfCon(int solIdx, int otherIdx) const {
-  return countAt(checkedOther(*this, solIdx, &Solution::constraints, otherIdx, __func__));
+  return countAt(-1, checkedOther(*this, solIdx, &Solution::constraints, otherIdx, __func__));
 }
 
 int VqResult::getOtherConstraintResultConIdx(int solIdx, int otherIdx, int conIdx) const {
@@ -129,7 +129,7 @@ std::string VqResult::getOtherConstraintResultCon(int solIdx, int otherIdx, int 
 }
 
 int VqResult::getNumberOfOtherSolutionResults(int solIdx) const {
-  return countAt(checkedSolution(*this, solIdx, __func__), &Solution::otherSolutionResults);
+  return countAt(-1, checkedSolution(*this, solIdx, __func__), &Solution::otherSolutionResults);
 }
 
 std::string VqResult::getOtherSolutionResultName(int solIdx, int otherIdx) const {
@@ -148,7 +148,7 @@ std::string VqResult::getOtherSolutionResultDescription(int solIdx, int otherIdx
 }
 
 int VqResult::getOtherSolutionResultNumberOfItems(int solIdx, int otherIdx) const {
-  return countAt(checkedSolution(*this, solIdx, __func__), &Solution::otherSolutionResults,
+  return countAt(-1, checkedSolution(*this, solIdx, __func__), &Solution::otherSolutionResults,
                  CheckedAt{otherIdx, "otherIdx", __func__});
 }
 
@@ -158,7 +158,7 @@ std::string VqResult::getOtherSolutionResultItem(int solIdx, int otherIdx, int i
 }
 
 int VqResult::getNumberOfSolverOutputs() const {
-  return countAt(optimization.get(), &OptimizationResult::otherSolverOutput);
+  return countAt(-1, optimization.get(), &OptimizationResult::otherSolverOutput);
 }
 
 std::string VqResult::getSolverOutputName(int otherIdx) const {
@@ -177,7 +177,7 @@ std::string VqResult::getSolverOutputDescription(int otherIdx) const {
 }
 
 int VqResult::getSolverOutputNumberOfItems(int otherIdx) const {
-  return countAt(optimization.get(), &OptimizationResult::otherSolverOutput,
+  return countAt(-1, optimization.get(), &OptimizationResult::otherSolverOutput,
                  CheckedAt{otherIdx, "otherIdx", __func__});
 }
 

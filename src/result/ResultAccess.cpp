@@ -5,9 +5,9 @@
 
 namespace vq {
 
-void detail::raiseOutOfRange(const CheckedAt& step) {
-  throw ErrorClass(
-      concat(step.indexName, " is outside of range in routine ", step.getter, step.afterName));
+bool CheckedAt::isWithin(int count) const {
+  if (inRange(position, count)) return true;
+  throw ErrorClass(concat(indexName, " is outside of range in routine ", getter, afterName));
 }
 
 bool hasSolutions(const VqResult& result) {

@@ -17,7 +17,7 @@ std::string VqResult::getGeneralStatusDescription() const {
 }
 
 int VqResult::getNumberOfGeneralSubstatuses() const {
-  return countAt(general.get(), &GeneralResult::generalStatus);
+  return countAt(-1, general.get(), &GeneralResult::generalStatus);
 }
 
 std::string VqResult::getGeneralSubstatusName(int idx) const {
@@ -57,7 +57,7 @@ std::string VqResult::getTimeStamp() const {
 }
 
 int VqResult::getNumberOfOtherGeneralResults() const {
-  return countAt(general.get(), &GeneralResult::otherResults);
+  return countAt(-1, general.get(), &GeneralResult::otherResults);
 }
 
 std::string VqResult::getOtherGeneralResultName(int idx) const {
@@ -124,7 +124,7 @@ std::string VqResult::getAvailableCPUNumberDescription() const {
 }
 
 int VqResult::getNumberOfOtherSystemResults() const {
-  return countAt(system.get(), &SystemResult::otherResults);
+  return countAt(-1, system.get(), &SystemResult::otherResults);
 }
 
 std::string VqResult::getOtherSystemResultName(int idx) const {
@@ -163,7 +163,7 @@ double VqResult::getServiceUtilization() const {
 }
 
 int VqResult::getNumberOfOtherServiceResults() const {
-  return countAt(service.get(), &ServiceResult::otherResults);
+  return countAt(-1, service.get(), &ServiceResult::otherResults);
 }
 
 std::string VqResult::getOtherServiceResultName(int idx) const {
@@ -195,7 +195,9 @@ std::string VqResult::getActualStartTime() const {
 
 std::string VqResult::getJobEndTime() const { return textAt(job.get(), &JobResult::endTime); }
 
-int VqResult::getNumberOfTimes() const { return countAt(job.get(), &JobResult::timingInformation); }
+int VqResult::getNumberOfTimes() const {
+  return countAt(-1, job.get(), &JobResult::timingInformation);
+}
 
 int VqResult::getTimeNumber() const { return getNumberOfTimes(); }
 
@@ -273,7 +275,7 @@ std::string VqResult::getUsedCPUNumberDescription() const {
 }
 
 int VqResult::getNumberOfOtherJobResults() const {
-  return countAt(job.get(), &JobResult::otherResults);
+  return countAt(-1, job.get(), &JobResult::otherResults);
 }
 
 std::string VqResult::getOtherJobResultName(int idx) const {

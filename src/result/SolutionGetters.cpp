@@ -68,7 +68,7 @@ std::string VqResult::getSolutionStatusDescription(int solIdx) const {
 }
 
 int VqResult::getNumberOfSolutionSubstatuses(int solIdx) const {
-  return countAt(checkedSolution(*this, solIdx, __func__), &Solution::status);
+  return countAt(-1, checkedSolution(*this, solIdx, __func__), &Solution::status);
 }
 
 std::string VqResult::getSolutionSubstatusType(int solIdx, int substatusIdx) const {
@@ -96,11 +96,11 @@ int VqResult::getSolutionTargetObjectiveIdx(int solIdx) const {
 }
 
 int VqResult::getNumberOfPrimalVariableValues(int solIdx) const {
-  return countAt(checkedSolution(*this, solIdx, __func__), primalValueList);
+  return countAt(-1, checkedSolution(*this, solIdx, __func__), primalValueList);
 }
 
 int VqResult::getNumberOfVarValues(int solIdx) const {
-  return countAt(checkedSolution(*this, solIdx, __func__), primalValueList);
+  return countAt(-1, checkedSolution(*this, solIdx, __func__), primalValueList);
 }
 
 int VqResult::getVarValueIdx(int solIdx, int varIdx) const {
@@ -114,7 +114,7 @@ double VqResult::getVarValue(int solIdx, int varIdx) const {
 }
 
 int VqResult::getNumberOfVarValuesString(int solIdx) const {
-  return countAt(checkedSolution(*this, solIdx, __func__), primalTextList);
+  return countAt(-1, checkedSolution(*this, solIdx, __func__), primalTextList);
 }
 
 int VqResult::getVarValueStringIdx(int solIdx, int varIdx) const {
@@ -128,7 +128,7 @@ std::string VqResult::getVarValueString(int solIdx, int varIdx) const {
 }
 
 int VqResult::getNumberOfObjValues(int solIdx) const {
-  return countAt(checkedSolution(*this, solIdx, __func__), objectiveValueList);
+  return countAt(-1, checkedSolution(*this, solIdx, __func__), objectiveValueList);
 }
 
 int VqResult::getObjValueIdx(int solIdx, int objIdx) const {
@@ -142,7 +142,7 @@ double VqResult::getObjValue(int solIdx, int objIdx) const {
 }
 
 int VqResult::getNumberOfDualValues(int solIdx) const {
-  return countAt(checkedSolution(*this, solIdx, __func__), dualValueList);
+  return countAt(-1, checkedSolution(*this, solIdx, __func__), dualValueList);
 }
 
 int VqResult::getDualValueIdx(int solIdx, int conIdx) const {

@@ -297,7 +297,7 @@ optionAttribute: name | value | solver | category | type | description;
 
 variables:
     %empty
-  | VARIABLESSTART { lists.beginList(variablesPart.create(option), otherVariableOptionsRules); }
+  | VARIABLESSTART { lists.beginList(*create(&option, variablesPart), otherVariableOptionsRules); }
       otherVariableOptionCount variablesRest { lists.endList(); };
 otherVariableOptionCount: %empty | NUMBEROFOTHERVARIABLEOPTIONSATT count;
 variablesRest:
@@ -309,29 +309,29 @@ variablesRest:
 initialVariableValues:
     %empty
   | INITIALVARIABLEVALUESSTART
-      { lists.beginList(initialVariableValuesList.create(option), variableValuesRules); }
+      { lists.beginList(*create(&option, initialVariableValuesList), variableValuesRules); }
       NUMBEROFVARATT count GREATERTHAN valueVars INITIALVARIABLEVALUESEND { lists.endList(); };
 initialVariableValuesString:
     %empty
   | INITIALVARIABLEVALUESSTRINGSTART
-      { lists.beginList(initialVariableValuesStringList.create(option), variableStringsRules); }
+      { lists.beginList(*create(&option, initialVariableValuesStringList), variableStringsRules); }
       NUMBEROFVARATT count GREATERTHAN valueVars INITIALVARIABLEVALUESSTRINGEND
       { lists.endList(); };
 initialBasisStatus:
     %empty
   | INITIALBASISSTATUSSTART
-      { lists.beginList(initialBasisStatusList.create(option), basisStatusRules); }
+      { lists.beginList(*create(&option, initialBasisStatusList), basisStatusRules); }
       NUMBEROFVARATT count GREATERTHAN valueVars INITIALBASISSTATUSEND { lists.endList(); };
 integerVariableBranchingWeights:
     %empty
   | INTEGERVARIABLEBRANCHINGWEIGHTSSTART
-      { lists.beginList(integerVariableBranchingWeightsList.create(option), weightsRules); }
+      { lists.beginList(*create(&option, integerVariableBranchingWeightsList), weightsRules); }
       NUMBEROFVARATT count GREATERTHAN valueVars INTEGERVARIABLEBRANCHINGWEIGHTSEND
       { lists.endList(); };
 sosVariableBranchingWeights:
     %empty
   | SOSVARIABLEBRANCHINGWEIGHTSSTART
-      { lists.beginList(sosVariableBranchingWeightsList.create(option), setsRules); }
+      { lists.beginList(*create(&option, sosVariableBranchingWeightsList), setsRules); }
       NUMBEROFSOSATT count GREATERTHAN sets SOSVARIABLEBRANCHINGWEIGHTSEND { lists.endList(); };
 
 sets: %empty | sets SOSSTART entryBegins sosAttributes sosRest entryEnds;
@@ -356,7 +356,8 @@ otherVars: %empty | otherVars VARSTART entryBegins otherEntryAttributes varRest 
 
 objectives:
     %empty
-  | OBJECTIVESSTART { lists.beginList(objectivesPart.create(option), otherObjectiveOptionsRules); }
+  | OBJECTIVESSTART
+      { lists.beginList(*create(&option, objectivesPart), otherObjectiveOptionsRules); }
       otherObjectiveOptionCount objectivesRest { lists.endList(); };
 otherObjectiveOptionCount: %empty | NUMBEROFOTHEROBJECTIVEOPTIONSATT count;
 objectivesRest:
@@ -367,12 +368,12 @@ objectivesRest:
 initialObjectiveValues:
     %empty
   | INITIALOBJECTIVEVALUESSTART
-      { lists.beginList(initialObjectiveValuesList.create(option), objectiveValuesRules); }
+      { lists.beginList(*create(&option, initialObjectiveValuesList), objectiveValuesRules); }
       NUMBEROFOBJATT count GREATERTHAN valueObjs INITIALOBJECTIVEVALUESEND { lists.endList(); };
 initialObjectiveBounds:
     %empty
   | INITIALOBJECTIVEBOUNDSSTART
-      { lists.beginList(initialObjectiveBoundsList.create(option), objectiveBoundsRules); }
+      { lists.beginList(*create(&option, initialObjectiveBoundsList), objectiveBoundsRules); }
       NUMBEROFOBJATT count GREATERTHAN boundObjs INITIALOBJECTIVEBOUNDSEND { lists.endList(); };
 
 valueObjs: %empty | valueObjs OBJSTART entryBegins valueAttributes objRest entryEnds;
@@ -394,7 +395,7 @@ otherObjs: %empty | otherObjs OBJSTART entryBegins otherEntryAttributes objRest 
 constraints:
     %empty
   | CONSTRAINTSSTART
-      { lists.beginList(constraintsPart.create(option), otherConstraintOptionsRules); }
+      { lists.beginList(*create(&option, constraintsPart), otherConstraintOptionsRules); }
       otherConstraintOptionCount constraintsRest { lists.endList(); };
 otherConstraintOptionCount: %empty | NUMBEROFOTHERCONSTRAINTOPTIONSATT count;
 constraintsRest:
@@ -404,12 +405,12 @@ constraintsRest:
 initialConstraintValues:
     %empty
   | INITIALCONSTRAINTVALUESSTART
-      { lists.beginList(initialConstraintValuesList.create(option), constraintValuesRules); }
+      { lists.beginList(*create(&option, initialConstraintValuesList), constraintValuesRules); }
       NUMBEROFCONATT count GREATERTHAN valueCons INITIALCONSTRAINTVALUESEND { lists.endList(); };
 initialDualValues:
     %empty
   | INITIALDUALVALUESSTART
-      { lists.beginList(initialDualValuesList.create(option), dualValuesRules); }
+      { lists.beginList(*create(&option, initialDualValuesList), dualValuesRules); }
       NUMBEROFCONATT count GREATERTHAN dualCons INITIALDUALVALUESEND { lists.endList(); };
 
 valueCons: %empty | valueCons CONSTART entryBegins valueAttributes conRest entryEnds;
@@ -430,7 +431,7 @@ otherCons: %empty | otherCons CONSTART entryBegins otherEntryAttributes conRest 
 
 solverOptions:
     %empty
-  | SOLVEROPTIONSSTART { lists.beginList(solverOptionsPart.create(option), solverOptionsRules); }
+  | SOLVEROPTIONSSTART { lists.beginList(*create(&option, solverOptionsPart), solverOptionsRules); }
       solverOptionList SOLVEROPTIONSEND { lists.endList(); };
 solverOptionList:
     NUMBEROFSOLVEROPTIONSATT count GREATERTHAN
