@@ -31,9 +31,16 @@ inline constexpr auto timeUnits =
 inline constexpr auto basisStatusWords =
     wordList("basic", "atLower", "atUpper", "isFree", "superbasic", "unknown");
 
-inline constexpr std::string_view defaultStorageUnit = "byte";
-inline constexpr std::string_view defaultCpuSpeedUnit = "hertz";
-inline constexpr std::string_view defaultTimeUnit = "second";
+/// What an amount measures: the units that it may have, and the one that it has unless told.
+struct Quantity {
+  WordList units;
+  std::string_view defaultUnit;
+};
+
+inline constexpr Quantity storageQuantity{storageUnits, "byte"};
+inline constexpr Quantity cpuSpeedQuantity{cpuSpeedUnits, "hertz"};
+inline constexpr Quantity timeQuantity{timeUnits, "second"};
+
 inline constexpr std::string_view unsetDateTime = "1970-01-01T00:00:00-00:00";
 
 }  // namespace vq

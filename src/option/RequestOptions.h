@@ -75,31 +75,22 @@ struct GeneralOption : Comparable<GeneralOption> {
   std::unique_ptr<OtherOptions> otherOptions;
 };
 
-/// What a ResourceLimit measures.
-struct ResourceKind {
-  WordList units;
-  std::string_view defaultUnit;
-  double defaultValue;
-};
+enum class LimitSide { atLeast, atMost };
 
-inline constexpr ResourceKind storageResource{storageUnits, defaultStorageUnit, 0};
-inline constexpr ResourceKind cpuSpeedResource{cpuSpeedUnits, defaultCpuSpeedUnit, 0};
-inline constexpr ResourceKind timeResource{timeUnits, defaultTimeUnit, infiniteBound};
-
-template <const ResourceKind& Kind>
-struct ResourceLimit : Comparable<ResourceLimit<Kind>> {
-  static constexpr const ResourceKind& kind = Kind;
+/// By default it restricts nothing.
+template <const Quantity& Measured, LimitSide Side>
+struct ResourceLimit : Comparable<ResourceLimit<Measured, Side>> {
+  std::string unit{Measured.defaultUnit};
+  double value = Side == LimitSide::atLeast ? 0 : infiniteBound;
 
   auto fields() const { return tieFields(unit, value); }
-
-  std::string unit{kind.defaultUnit};
-  double value = kind.defaultValue;
+  static constexpr const Quantity& quantity = Measured;
 };
 
-using MinDiskSpace = ResourceLimit<storageResource>;
-using MinMemorySize = ResourceLimit<storageResource>;
-using MinCPUSpeed = ResourceLimit<cpuSpeedResource>;
-using MaxTime = ResourceLimit<timeResource>;
+using MinDiskSpace = ResourceLimit<storageQuantity, LimitSide::atLeast>;
+using MinMemorySize = ResourceLimit<storageQuantity, LimitSide::atLeast>;
+using MinCPUSpeed = ResourceLimit<cpuSpeedQuantity, LimitSide::atLeast>;
+using MaxTime = ResourceLimit<timeQuantity, LimitSide::atMost>;
 
 struct SystemOption : Comparable<SystemOption> {
   auto fields() const {

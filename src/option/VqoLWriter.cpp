@@ -140,7 +140,7 @@ void writeIfFilled(XmlOutput& out, std::string_view name, const std::unique_ptr<
 template <class Limit>
 void writeLimit(XmlOutput& out, std::string_view name, const std::unique_ptr<Limit>& limit) {
   if (!limit) return;
-  if (limit->unit.empty()) limit->unit = Limit::kind.defaultUnit;
+  if (limit->unit.empty()) limit->unit = Limit::quantity.defaultUnit;
   const bool unlimited = std::is_same_v<Limit, MaxTime> && limit->value == infiniteBound;
   out << '<' << name;
   out.attribute("unit", limit->unit);

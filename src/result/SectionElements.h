@@ -69,20 +69,19 @@ struct GeneralResult : Comparable<GeneralResult> {
   }
 };
 
-/// An amount of a resource, measured in one of the `Units`.
-template <const auto& Units, const std::string_view& DefaultUnit>
-struct ResourceAmount : Comparable<ResourceAmount<Units, DefaultUnit>> {
-  std::string unit{DefaultUnit};
+template <const Quantity& Measured>
+struct ResourceAmount : Comparable<ResourceAmount<Measured>> {
+  std::string unit{Measured.defaultUnit};
   std::string description;
   double value = 0;
 
   auto fields() const { return tieFields(unit, description, value); }
-  static constexpr WordList units = Units;
+  static constexpr const Quantity& quantity = Measured;
 };
 
-using DiskSpace = ResourceAmount<storageUnits, defaultStorageUnit>;
-using MemorySize = ResourceAmount<storageUnits, defaultStorageUnit>;
-using CPUSpeed = ResourceAmount<cpuSpeedUnits, defaultCpuSpeedUnit>;
+using DiskSpace = ResourceAmount<storageQuantity>;
+using MemorySize = ResourceAmount<storageQuantity>;
+using CPUSpeed = ResourceAmount<cpuSpeedQuantity>;
 
 struct CPUNumber : Comparable<CPUNumber> {
   std::string description;
@@ -125,7 +124,7 @@ struct ServiceResult : Comparable<ServiceResult> {
 struct Time : Comparable<Time> {
   std::string type = "elapsedTime";
   std::string category = "total";
-  std::string unit{defaultTimeUnit};
+  std::string unit{timeQuantity.defaultUnit};
   std::string description;
   double value = 0;
 

@@ -18,7 +18,7 @@ constexpr auto timeCategories = wordList("total", "input", "preprocessing", "opt
 
 template <class Amount>
 bool storeUnit(Amount* amount, std::string_view unit) {
-  return storeWord(follow(amount, &Amount::unit), unit, Amount::units);
+  return storeWord(follow(amount, &Amount::unit), unit, Amount::quantity.units);
 }
 
 bool storeTime(Time* time, std::string_view type, std::string_view category, std::string_view unit,

@@ -31,7 +31,7 @@ class VqoLParserData {
   template <class Limit>
   void beginLimit(Limit& limit, std::string_view badUnit) {
     beginChild();
-    limit_ = {&limit.value, &limit.unit, Limit::kind.units, badUnit};
+    limit_ = {&limit.value, &limit.unit, Limit::quantity.units, badUnit};
   }
 
   template <ListHolder List>
