@@ -18,69 +18,69 @@ namespace vq {
 inline constexpr double noInitialValue = std::numeric_limits<double>::quiet_NaN();
 
 struct InitVarValue : Comparable<InitVarValue> {
-  static constexpr detail::ArrayNames arrayNames{"InitVarValue", "var"};
-  auto fields() const { return tieFields(idx, value); }
-
   int idx = -1;
   double value = noInitialValue;
+
+  auto fields() const { return tieFields(idx, value); }
+  static constexpr detail::ArrayNames arrayNames{"InitVarValue", "var"};
 };
 
 struct InitVarValueString : Comparable<InitVarValueString> {
-  static constexpr detail::ArrayNames arrayNames{"InitVarValueString", "var"};
-  auto fields() const { return tieFields(idx, value); }
-
   int idx = -1;
   std::string value;
+
+  auto fields() const { return tieFields(idx, value); }
+  static constexpr detail::ArrayNames arrayNames{"InitVarValueString", "var"};
 };
 
 struct InitBasStatus : Comparable<InitBasStatus> {
-  static constexpr detail::ArrayNames arrayNames{"InitBasStatus", "var"};
-  auto fields() const { return tieFields(idx, value); }
-
   int idx = -1;
   std::string value = "unknown";
+
+  auto fields() const { return tieFields(idx, value); }
+  static constexpr detail::ArrayNames arrayNames{"InitBasStatus", "var"};
 };
 
 struct BranchingWeight : Comparable<BranchingWeight> {
-  static constexpr detail::ArrayNames arrayNames{"BranchingWeight", "var"};
-  auto fields() const { return tieFields(idx, value); }
-
   int idx = -1;
   double value = 0;
+
+  auto fields() const { return tieFields(idx, value); }
+  static constexpr detail::ArrayNames arrayNames{"BranchingWeight", "var"};
 };
 
 struct InitObjValue : Comparable<InitObjValue> {
-  static constexpr detail::ArrayNames arrayNames{"InitObjValue", "obj"};
-  auto fields() const { return tieFields(idx, value); }
-
   int idx = -1;
   double value = noInitialValue;
+
+  auto fields() const { return tieFields(idx, value); }
+  static constexpr detail::ArrayNames arrayNames{"InitObjValue", "obj"};
 };
 
 struct InitObjBound : Comparable<InitObjBound> {
-  static constexpr detail::ArrayNames arrayNames{"InitObjBound", "obj"};
-  auto fields() const { return tieFields(idx, lbValue, ubValue); }
-
   int idx = -1;
   double lbValue = -infiniteBound;
   double ubValue = infiniteBound;
+
+  auto fields() const { return tieFields(idx, lbValue, ubValue); }
+  static constexpr detail::ArrayNames arrayNames{"InitObjBound", "obj"};
 };
 
 struct InitConValue : Comparable<InitConValue> {
-  static constexpr detail::ArrayNames arrayNames{"InitConValue", "con"};
-  auto fields() const { return tieFields(idx, value); }
-
   int idx = 0;
   double value = noInitialValue;
+
+  auto fields() const { return tieFields(idx, value); }
+  static constexpr detail::ArrayNames arrayNames{"InitConValue", "con"};
 };
 
 struct InitDualVarValue : Comparable<InitDualVarValue> {
-  static constexpr detail::ArrayNames arrayNames{"InitDualVarValue", "con"};
-  auto fields() const { return tieFields(idx, lbDualValue, ubDualValue); }
-
   int idx = 0;
   double lbDualValue = 0;
   double ubDualValue = 0;
+
+  auto fields() const { return tieFields(idx, lbDualValue, ubDualValue); }
+  static constexpr detail::ArrayNames arrayNames{"InitDualVarValue", "con"};
 };
 
 /// What sets the `other` options of variables, objectives and constraints apart.
@@ -109,14 +109,14 @@ inline constexpr OtherOptionKind otherConstraintKind{
 
 template <const OtherOptionKind& Kind>
 struct OtherOptionEntry : Comparable<OtherOptionEntry<Kind>> {
-  static constexpr const OtherOptionKind& kind = Kind;
-  static constexpr detail::ArrayNames arrayNames = Kind.entryArray;
-  auto fields() const { return tieFields(idx, value, lbValue, ubValue); }
-
   int idx = Kind.defaultIndex;
   std::string value;
   std::string lbValue;
   std::string ubValue;
+
+  auto fields() const { return tieFields(idx, value, lbValue, ubValue); }
+  static constexpr const OtherOptionKind& kind = Kind;
+  static constexpr detail::ArrayNames arrayNames = Kind.entryArray;
 };
 
 using OtherVarOption = OtherOptionEntry<otherVariableKind>;
@@ -224,6 +224,17 @@ template <template <class...> class Entries, class OtherEntry>
 struct OtherIndexedOption
     : Entries<OtherEntry, std::string_view, std::string_view, std::string_view>,
       Comparable<OtherIndexedOption<Entries, OtherEntry>> {
+  std::string name;
+  std::string value;
+  std::string solver;
+  std::string category;
+  std::string type = "string";
+  std::string description;
+
+  auto texts() const { return std::tie(name, value, solver, category, type, description); }
+  auto fields() const {
+    return tieFields(texts(), counted(countField(*this), entriesField(*this)));
+  }
   static constexpr detail::ArrayNames arrayNames = OtherEntry::kind.optionArray;
 
   /// Makes a new option a deep copy of another; refuses one whose count is negative.
@@ -233,18 +244,6 @@ struct OtherIndexedOption
     for (const auto& entry : countedEntries(source)) detail::appendToList(*this, entry.get());
     return true;
   }
-
-  auto texts() const { return std::tie(name, value, solver, category, type, description); }
-  auto fields() const {
-    return tieFields(texts(), counted(countField(*this), entriesField(*this)));
-  }
-
-  std::string name;
-  std::string value;
-  std::string solver;
-  std::string category;
-  std::string type = "string";
-  std::string description;
 };
 
 using OtherVariableOption = OtherIndexedOption<VarOptionEntries, OtherVarOption>;

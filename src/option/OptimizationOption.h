@@ -16,20 +16,21 @@ namespace vq {
 struct SOSWeights : VarOptionEntries<BranchingWeight, double>, Comparable<SOSWeights> {
   /// Makes a new set a deep copy of another; refuses one whose count is negative.
   bool copyFrom(const SOSWeights& source);
-  auto fields() const { return tieFields(sosIdx, groupWeight, counted(numberOfVar, var)); }
 
   int sosIdx = -1;
   double groupWeight = 1;
+
+  auto fields() const { return tieFields(sosIdx, groupWeight, counted(numberOfVar, var)); }
 };
 
 struct SOSVariableBranchingWeights : Comparable<SOSVariableBranchingWeights> {
   bool setSOS(int n, EntryArray<SOSWeights> sets);
   bool addSOS(int sosIdx, int numberOfVar, double groupWeight, const int* idx, const double* value);
-  auto fields() const { return tieFields(counted(numberOfSOS, sos)); }
 
   int numberOfSOS = 0;
   OwnedList<SOSWeights> sos;
 
+  auto fields() const { return tieFields(counted(numberOfSOS, sos)); }
   static constexpr ListFields listFields{"numberOfSOS", &SOSVariableBranchingWeights::numberOfSOS,
                                          "sos", &SOSVariableBranchingWeights::sos};
 };
@@ -37,11 +38,6 @@ struct SOSVariableBranchingWeights : Comparable<SOSVariableBranchingWeights> {
 struct VariableOption : Comparable<VariableOption> {
   bool setOther(int n, EntryArray<OtherVariableOption> options);
   bool addOther(const OtherVariableOption* option);
-  auto fields() const {
-    return tieFields(initialVariableValues, initialVariableValuesString, initialBasisStatus,
-                     integerVariableBranchingWeights, sosVariableBranchingWeights,
-                     counted(numberOfOtherVariableOptions, other));
-  }
 
   int numberOfOtherVariableOptions = 0;
   std::unique_ptr<InitVariableValues> initialVariableValues;
@@ -51,6 +47,11 @@ struct VariableOption : Comparable<VariableOption> {
   std::unique_ptr<SOSVariableBranchingWeights> sosVariableBranchingWeights;
   OwnedList<OtherVariableOption> other;
 
+  auto fields() const {
+    return tieFields(initialVariableValues, initialVariableValuesString, initialBasisStatus,
+                     integerVariableBranchingWeights, sosVariableBranchingWeights,
+                     counted(numberOfOtherVariableOptions, other));
+  }
   static constexpr ListFields listFields{"numberOfOtherVariableOptions",
                                          &VariableOption::numberOfOtherVariableOptions, "other",
                                          &VariableOption::other};
@@ -59,16 +60,16 @@ struct VariableOption : Comparable<VariableOption> {
 struct ObjectiveOption : Comparable<ObjectiveOption> {
   bool setOther(int n, EntryArray<OtherObjectiveOption> options);
   bool addOther(const OtherObjectiveOption* option);
-  auto fields() const {
-    return tieFields(initialObjectiveValues, initialObjectiveBounds,
-                     counted(numberOfOtherObjectiveOptions, other));
-  }
 
   int numberOfOtherObjectiveOptions = 0;
   std::unique_ptr<InitObjectiveValues> initialObjectiveValues;
   std::unique_ptr<InitObjectiveBounds> initialObjectiveBounds;
   OwnedList<OtherObjectiveOption> other;
 
+  auto fields() const {
+    return tieFields(initialObjectiveValues, initialObjectiveBounds,
+                     counted(numberOfOtherObjectiveOptions, other));
+  }
   static constexpr ListFields listFields{"numberOfOtherObjectiveOptions",
                                          &ObjectiveOption::numberOfOtherObjectiveOptions, "other",
                                          &ObjectiveOption::other};
@@ -77,30 +78,30 @@ struct ObjectiveOption : Comparable<ObjectiveOption> {
 struct ConstraintOption : Comparable<ConstraintOption> {
   bool setOther(int n, EntryArray<OtherConstraintOption> options);
   bool addOther(const OtherConstraintOption* option);
-  auto fields() const {
-    return tieFields(initialConstraintValues, initialDualValues,
-                     counted(numberOfOtherConstraintOptions, other));
-  }
 
   int numberOfOtherConstraintOptions = 0;
   std::unique_ptr<InitConstraintValues> initialConstraintValues;
   std::unique_ptr<InitDualVariableValues> initialDualValues;
   OwnedList<OtherConstraintOption> other;
 
+  auto fields() const {
+    return tieFields(initialConstraintValues, initialDualValues,
+                     counted(numberOfOtherConstraintOptions, other));
+  }
   static constexpr ListFields listFields{"numberOfOtherConstraintOptions",
                                          &ConstraintOption::numberOfOtherConstraintOptions, "other",
                                          &ConstraintOption::other};
 };
 
 struct SolverOption : Comparable<SolverOption> {
-  auto fields() const { return tieFields(name, value, solver, category, type, description); }
-
   std::string name;
   std::string value;
   std::string solver;  ///< the solver that the option is meant for
   std::string category;
   std::string type;  ///< interpreted by that solver's adapter
   std::string description;
+
+  auto fields() const { return tieFields(name, value, solver, category, type, description); }
 };
 
 /// A SolverOption, or an `other` option of variables, objectives or constraints: the same six
@@ -115,11 +116,11 @@ struct SolverOptions : Comparable<SolverOptions> {
   bool addSolverOption(std::string_view name, std::string_view value, std::string_view solver,
                        std::string_view category, std::string_view type,
                        std::string_view description);
-  auto fields() const { return tieFields(counted(numberOfSolverOptions, solverOption)); }
 
   int numberOfSolverOptions = 0;
   OwnedList<SolverOption> solverOption;
 
+  auto fields() const { return tieFields(counted(numberOfSolverOptions, solverOption)); }
   static constexpr ListFields listFields{"numberOfSolverOptions",
                                          &SolverOptions::numberOfSolverOptions, "solverOption",
                                          &SolverOptions::solverOption};
@@ -132,12 +133,6 @@ struct OptimizationOption : Comparable<OptimizationOption> {
     int n;
   };
 
-  auto fields() const {
-    return tieFields(LooseCount{numberOfVariables}, LooseCount{numberOfObjectives},
-                     LooseCount{numberOfConstraints}, variables, objectives, constraints,
-                     solverOptions);
-  }
-
   // -1 means "not given".
   int numberOfVariables = -1;
   int numberOfObjectives = -1;
@@ -147,6 +142,12 @@ struct OptimizationOption : Comparable<OptimizationOption> {
   std::unique_ptr<ObjectiveOption> objectives;
   std::unique_ptr<ConstraintOption> constraints;
   std::unique_ptr<SolverOptions> solverOptions;
+
+  auto fields() const {
+    return tieFields(LooseCount{numberOfVariables}, LooseCount{numberOfObjectives},
+                     LooseCount{numberOfConstraints}, variables, objectives, constraints,
+                     solverOptions);
+  }
 };
 
 }  // namespace vq

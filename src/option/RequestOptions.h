@@ -23,45 +23,40 @@ inline constexpr auto serviceTypes =
 // entry. Both refuse by printing the reason and answering false.
 
 struct OtherOption : Comparable<OtherOption> {
-  auto fields() const { return tieFields(name, value, description); }
-
   std::string name;
   std::string value;
   std::string description;
+
+  auto fields() const { return tieFields(name, value, description); }
 };
 
 struct OtherOptions : Comparable<OtherOptions> {
   bool setOther(int n, EntryArray<OtherOption> options);
   bool addOther(std::string_view name, std::string_view value, std::string_view description);
-  auto fields() const { return tieFields(counted(numberOfOtherOptions, other)); }
 
   int numberOfOtherOptions = 0;
   OwnedList<OtherOption> other;
 
+  auto fields() const { return tieFields(counted(numberOfOtherOptions, other)); }
   static constexpr ListFields listFields{
       "numberOfOtherOptions", &OtherOptions::numberOfOtherOptions, "other", &OtherOptions::other};
 };
 
 struct InstanceLocationOption : Comparable<InstanceLocationOption> {
-  auto fields() const { return tieFields(locationType, value); }
-
   std::string locationType = "local";
   std::string value;
+
+  auto fields() const { return tieFields(locationType, value); }
 };
 
 struct ContactOption : Comparable<ContactOption> {
-  auto fields() const { return tieFields(transportType, value); }
-
   std::string transportType = "vqp";
   std::string value;
+
+  auto fields() const { return tieFields(transportType, value); }
 };
 
 struct GeneralOption : Comparable<GeneralOption> {
-  auto fields() const {
-    return tieFields(serviceURI, serviceName, instanceName, instanceLocation, jobID, solverToInvoke,
-                     license, userName, password, contact, otherOptions);
-  }
-
   std::string serviceURI;
   std::string serviceName;
   std::string instanceName;
@@ -73,6 +68,11 @@ struct GeneralOption : Comparable<GeneralOption> {
   std::string password;
   std::unique_ptr<ContactOption> contact;
   std::unique_ptr<OtherOptions> otherOptions;
+
+  auto fields() const {
+    return tieFields(serviceURI, serviceName, instanceName, instanceLocation, jobID, solverToInvoke,
+                     license, userName, password, contact, otherOptions);
+  }
 };
 
 enum class LimitSide { atLeast, atMost };
@@ -93,32 +93,32 @@ using MinCPUSpeed = ResourceLimit<cpuSpeedQuantity, LimitSide::atLeast>;
 using MaxTime = ResourceLimit<timeQuantity, LimitSide::atMost>;
 
 struct SystemOption : Comparable<SystemOption> {
-  auto fields() const {
-    return tieFields(minDiskSpace, minMemorySize, minCPUSpeed, minCPUNumber, otherOptions);
-  }
-
   std::unique_ptr<MinDiskSpace> minDiskSpace;
   std::unique_ptr<MinMemorySize> minMemorySize;
   std::unique_ptr<MinCPUSpeed> minCPUSpeed;
   int minCPUNumber = 1;
   std::unique_ptr<OtherOptions> otherOptions;
+
+  auto fields() const {
+    return tieFields(minDiskSpace, minMemorySize, minCPUSpeed, minCPUNumber, otherOptions);
+  }
 };
 
 struct ServiceOption : Comparable<ServiceOption> {
-  auto fields() const { return tieFields(type, otherOptions); }
-
   std::string type = "solver";
   std::unique_ptr<OtherOptions> otherOptions;
+
+  auto fields() const { return tieFields(type, otherOptions); }
 };
 
 struct JobDependencies : Comparable<JobDependencies> {
   bool setJobID(int n, const std::string* jobIDs);
   bool addJobID(std::string_view newJobID);
-  auto fields() const { return tieFields(counted(numberOfJobIDs, jobID)); }
 
   int numberOfJobIDs = 0;
   std::vector<std::string> jobID;
 
+  auto fields() const { return tieFields(counted(numberOfJobIDs, jobID)); }
   static constexpr ListFields listFields{"numberOfJobIDs", &JobDependencies::numberOfJobIDs,
                                          "jobID", &JobDependencies::jobID};
 };
@@ -126,31 +126,31 @@ struct JobDependencies : Comparable<JobDependencies> {
 struct DirectoriesAndFiles : Comparable<DirectoriesAndFiles> {
   bool setPath(int n, const std::string* paths);
   bool addPath(std::string_view newPath);
-  auto fields() const { return tieFields(counted(numberOfPaths, path)); }
 
   int numberOfPaths = 0;
   std::vector<std::string> path;
 
+  auto fields() const { return tieFields(counted(numberOfPaths, path)); }
   static constexpr ListFields listFields{"numberOfPaths", &DirectoriesAndFiles::numberOfPaths,
                                          "path", &DirectoriesAndFiles::path};
 };
 
 struct PathPair : Comparable<PathPair> {
-  auto fields() const { return tieFields(from, to, makeCopy); }
-
   std::string from;
   std::string to;
   bool makeCopy = false;
+
+  auto fields() const { return tieFields(from, to, makeCopy); }
 };
 
 struct PathPairs : Comparable<PathPairs> {
   bool setPathPair(int n, EntryArray<PathPair> pathPairs);
   bool addPathPair(std::string_view from, std::string_view to, bool makeCopy);
-  auto fields() const { return tieFields(counted(numberOfPathPairs, pathPair)); }
 
   int numberOfPathPairs = 0;
   OwnedList<PathPair> pathPair;
 
+  auto fields() const { return tieFields(counted(numberOfPathPairs, pathPair)); }
   static constexpr ListFields listFields{"numberOfPathPairs", &PathPairs::numberOfPathPairs,
                                          "pathPair", &PathPairs::pathPair};
 };
@@ -158,23 +158,16 @@ struct PathPairs : Comparable<PathPairs> {
 struct Processes : Comparable<Processes> {
   bool setProcess(int n, const std::string* processes);
   bool addProcess(std::string_view newProcess);
-  auto fields() const { return tieFields(counted(numberOfProcesses, process)); }
 
   int numberOfProcesses = 0;
   std::vector<std::string> process;
 
+  auto fields() const { return tieFields(counted(numberOfProcesses, process)); }
   static constexpr ListFields listFields{"numberOfProcesses", &Processes::numberOfProcesses,
                                          "process", &Processes::process};
 };
 
 struct JobOption : Comparable<JobOption> {
-  auto fields() const {
-    return tieFields(maxTime, requestedStartTime, dependencies, requiredDirectories, requiredFiles,
-                     directoriesToMake, filesToMake, inputDirectoriesToMove, inputFilesToMove,
-                     outputFilesToMove, outputDirectoriesToMove, filesToDelete, directoriesToDelete,
-                     processesToKill, otherOptions);
-  }
-
   std::unique_ptr<MaxTime> maxTime;
   std::string requestedStartTime;
   std::unique_ptr<JobDependencies> dependencies;
@@ -190,6 +183,13 @@ struct JobOption : Comparable<JobOption> {
   std::unique_ptr<DirectoriesAndFiles> directoriesToDelete;
   std::unique_ptr<Processes> processesToKill;
   std::unique_ptr<OtherOptions> otherOptions;
+
+  auto fields() const {
+    return tieFields(maxTime, requestedStartTime, dependencies, requiredDirectories, requiredFiles,
+                     directoriesToMake, filesToMake, inputDirectoriesToMove, inputFilesToMove,
+                     outputFilesToMove, outputDirectoriesToMove, filesToDelete, directoriesToDelete,
+                     processesToKill, otherOptions);
+  }
 };
 
 }  // namespace vq

@@ -21,8 +21,6 @@ namespace vq {
 /// printing the reason and answering false. A refused replacement leaves its list empty.
 class VqOption : public Comparable<VqOption> {
  public:
-  auto fields() const { return tieFields(general, system, service, job, optimization); }
-
   std::unique_ptr<GeneralOption> general;
   std::unique_ptr<SystemOption> system;
   std::unique_ptr<ServiceOption> service;
@@ -40,6 +38,8 @@ class VqOption : public Comparable<VqOption> {
   Buffer<double> initConValuesDense;
   Buffer<double> initDualVarLowerBoundsDense;
   Buffer<double> initDualVarUpperBoundsDense;
+
+  auto fields() const { return tieFields(general, system, service, job, optimization); }
 
   // The general, system, service and job parts: queries. They never change the tree; what is absent
   // reads as an empty text, 0 or no entries, whatever the default of a present record is.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <type_traits>
 
 #include "VqUtils/Conventions.h"
 #include "VqUtils/DocumentFrame.h"
@@ -122,7 +123,7 @@ void writeEntries(XmlOutput& out, const List& list) {
 }
 
 template <ListHolder List>
-void writeIfPresent(XmlOutput& out, std::string_view name, const std::unique_ptr<List>& list) {
+void writeList(XmlOutput& out, std::string_view name, const std::unique_ptr<List>& list) {
   if (!list) return;
   out << '<' << name;
   out.attribute(List::listFields.countName, countField(*list)) << ">\n";
@@ -131,8 +132,9 @@ void writeIfPresent(XmlOutput& out, std::string_view name, const std::unique_ptr
 }
 
 template <ListHolder List>
-void writeIfFilled(XmlOutput& out, std::string_view name, const std::unique_ptr<List>& list) {
-  if (list && countField(*list) > 0) writeIfPresent(out, name, list);
+void writeListUnlessEmpty(XmlOutput& out, std::string_view name,
+                          const std::unique_ptr<List>& list) {
+  if (list && countField(*list) > 0) writeList(out, name, list);
 }
 
 // The general, system, service and job parts
@@ -180,18 +182,18 @@ void writeChildren(XmlOutput& out, const ServiceOption& service) {
 void writeChildren(XmlOutput& out, JobOption& job) {
   writeLimit(out, "maxTime", job.maxTime);
   writeText(out, "requestedStartTime", job.requestedStartTime);
-  writeIfFilled(out, "dependencies", job.dependencies);
-  writeIfFilled(out, "requiredDirectories", job.requiredDirectories);
-  writeIfFilled(out, "requiredFiles", job.requiredFiles);
-  writeIfFilled(out, "directoriesToMake", job.directoriesToMake);
-  writeIfFilled(out, "filesToMake", job.filesToMake);
-  writeIfFilled(out, "inputDirectoriesToMove", job.inputDirectoriesToMove);
-  writeIfFilled(out, "inputFilesToMove", job.inputFilesToMove);
-  writeIfFilled(out, "outputFilesToMove", job.outputFilesToMove);
-  writeIfFilled(out, "outputDirectoriesToMove", job.outputDirectoriesToMove);
-  writeIfFilled(out, "filesToDelete", job.filesToDelete);
-  writeIfFilled(out, "directoriesToDelete", job.directoriesToDelete);
-  writeIfFilled(out, "processesToKill", job.processesToKill);
+  writeListUnlessEmpty(out, "dependencies", job.dependencies);
+  writeListUnlessEmpty(out, "requiredDirectories", job.requiredDirectories);
+  writeListUnlessEmpty(out, "requiredFiles", job.requiredFiles);
+  writeListUnlessEmpty(out, "directoriesToMake", job.directoriesToMake);
+  writeListUnlessEmpty(out, "filesToMake", job.filesToMake);
+  writeListUnlessEmpty(out, "inputDirectoriesToMove", job.inputDirectoriesToMove);
+  writeListUnlessEmpty(out, "inputFilesToMove", job.inputFilesToMove);
+  writeListUnlessEmpty(out, "outputFilesToMove", job.outputFilesToMove);
+  writeListUnlessEmpty(out, "outputDirectoriesToMove", job.outputDirectoriesToMove);
+  writeListUnlessEmpty(out, "filesToDelete", job.filesToDelete);
+  writeListUnlessEmpty(out, "directoriesToDelete", job.directoriesToDelete);
+  writeListUnlessEmpty(out, "processesToKill", job.processesToKill);
 }
 
 template <class Part>
@@ -199,30 +201,31 @@ void writePart(XmlOutput& out, std::string_view name, const std::unique_ptr<Part
   if (!part) return;
   out << '<' << name << ">\n";
   writeChildren(out, *part);
-  writeIfFilled(out, "otherOptions", part->otherOptions);
+  writeListUnlessEmpty(out, "otherOptions", part->otherOptions);
   out << "</" << name << ">\n";
-  if constexpr (!std::is_same_v<Part, GeneralOption>)
+  if constexpr (!std::is_same_v<Part, GeneralOption>) {
     std::cout << "Done with <" << name << "> element\n";
+  }
 }
 
 // The optimization part
 
 void writeInitialValues(XmlOutput& out, const VariableOption& variables) {
-  writeIfPresent(out, "initialVariableValues", variables.initialVariableValues);
-  writeIfPresent(out, "initialVariableValuesString", variables.initialVariableValuesString);
-  writeIfPresent(out, "initialBasisStatus", variables.initialBasisStatus);
-  writeIfPresent(out, "integerVariableBranchingWeights", variables.integerVariableBranchingWeights);
-  writeIfPresent(out, "sosVariableBranchingWeights", variables.sosVariableBranchingWeights);
+  writeList(out, "initialVariableValues", variables.initialVariableValues);
+  writeList(out, "initialVariableValuesString", variables.initialVariableValuesString);
+  writeList(out, "initialBasisStatus", variables.initialBasisStatus);
+  writeList(out, "integerVariableBranchingWeights", variables.integerVariableBranchingWeights);
+  writeList(out, "sosVariableBranchingWeights", variables.sosVariableBranchingWeights);
 }
 
 void writeInitialValues(XmlOutput& out, const ObjectiveOption& objectives) {
-  writeIfPresent(out, "initialObjectiveValues", objectives.initialObjectiveValues);
-  writeIfPresent(out, "initialObjectiveBounds", objectives.initialObjectiveBounds);
+  writeList(out, "initialObjectiveValues", objectives.initialObjectiveValues);
+  writeList(out, "initialObjectiveBounds", objectives.initialObjectiveBounds);
 }
 
 void writeInitialValues(XmlOutput& out, const ConstraintOption& constraints) {
-  writeIfPresent(out, "initialConstraintValues", constraints.initialConstraintValues);
-  writeIfPresent(out, "initialDualValues", constraints.initialDualValues);
+  writeList(out, "initialConstraintValues", constraints.initialConstraintValues);
+  writeList(out, "initialDualValues", constraints.initialDualValues);
 }
 
 /// The variables, objectives or constraints, whose own list is that of their other options.
@@ -249,7 +252,7 @@ void writeOptimization(XmlOutput& out, const OptimizationOption& optimization) {
   writeSection(out, "variables", optimization.variables);
   writeSection(out, "objectives", optimization.objectives);
   writeSection(out, "constraints", optimization.constraints);
-  writeIfFilled(out, "solverOptions", optimization.solverOptions);
+  writeListUnlessEmpty(out, "solverOptions", optimization.solverOptions);
   out << "</optimization>\n";
 }
 

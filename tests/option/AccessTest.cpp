@@ -219,8 +219,9 @@ TEST_F(FullOption, SelectsEntries) {
   EXPECT_TRUE(full.getOtherOptions("optimization").empty());
 
   EXPECT_EQ(full.getNumberOfSOSVarBranchingWeights(0), 2);
-  for (const int position : {-1, 2, 5})
+  for (const int position : {-1, 2, 5}) {
     EXPECT_EQ(full.getNumberOfSOSVarBranchingWeights(position), -1);
+  }
 }
 
 TEST_F(FullOption, DenseSettersInvertTheDenseQueries) {
