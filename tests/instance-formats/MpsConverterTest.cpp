@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <tuple>
 
 #include "VqUtils/FileUtil.h"
 #include "instance-formats/Documents.h"
@@ -106,7 +107,14 @@ TEST_F(MpsConverter, LayoutsThatTripTheLibraryReadAlike) {
         changed(" UP bound     i                   10", " UP\tbound\ti\t\t\t10"),
         changed(" UP bound     i                   10",
                 " UP\tbound\ti" + std::string(90, ' ') + "10"),
-        changed("    j         equal                3", "\tj\tequal\t3")}) {
+        changed("    j         equal                3", "\tj\tequal\t3"),
+        changed("    d         low                  6   equal", "    d low 6  equal"),
+        changed("    rhs       low                  8", "    rh low 8"),
+        changed("    rhs       low                  8", " r            low 8"),
+        changed("    rhs       low ", "              l ow"),
+        changed("c         cost                -4   equal ",
+                "c         co st               -4   equ al"),
+        changed(" MI bound     c", " MI bound c")}) {
     EXPECT_EQ(test::vqilOf(&convert(text)), expected);
   }
 }
@@ -115,6 +123,19 @@ TEST_F(MpsConverter, ALongNameMakesTheFormatFree) {
   VqInstance& instance = convert(
       "NAME\nROWS\n N  the_objective\nCOLUMNS\n x the_objective 1\nRHS\nBOUNDS\n UP b x 4\nENDATA");
   EXPECT_THAT(instance.getVariableUpperBounds(), ElementsAre(4));
+}
+
+TEST_F(MpsConverter, BoundsWithoutASetNameAndTheirConventions) {
+  const std::tuple<std::string_view, double, double> cases[] = {
+      {"", 0, 1},
+      {" LO           i                    2\n", 2, infiniteBound},
+      {" UP           i                   -3\n", -infiniteBound, -3}};
+  for (const auto& [bound, lower, upper] : cases) {
+    VqInstance& instance =
+        convert(concat(model.substr(0, model.find(" UP bound")), bound, "ENDATA"));
+    EXPECT_EQ(instance.getVariableLowerBounds()[0], lower) << bound;
+    EXPECT_EQ(instance.getVariableUpperBounds()[0], upper) << bound;
+  }
 }
 
 TEST_F(MpsConverter, AProblemWithoutCoefficients) {
@@ -157,8 +178,12 @@ TEST_F(MpsConverter, RefusalsNameTheFileAndTheReason) {
       {changed("bound     c", "bound     a_long_name"), "No match for column a_long_name"},
       {changed("RHS", "    i         equal   1\nRHS"), "entries of column i do not stand together"},
       {changed(" E  equal", " E  equal\n L  low"), "two rows are named low"},
+      {changed(" E  equal", " E  equal\n L  cost"), "two rows are named cost"},
+      {changed("   8", "   -1e308"), "line 15: the right-hand side -1e308 is too large"},
+      {changed("i                   10", "i"), "line 19: a bound of type UP needs"},
+      {changed(" E  equal", " E  equ al\n L free"), "line 7: this is free format, but line 6"},
       {changed("RANGES", "    more      equal                1\nRANGES"), "line 16: a second set"},
-      {changed("range     low ", "range     cost"),
+      {changed("range     low  ", "range     co st"),
        "line 17: the free row cost cannot have a range"},
       {changed("ENDATA", "QUADOBJ\n c c 1\nENDATA"), "quadratic terms (section QUADOBJ)"},
       {changed("ENDATA", "ENDATA\nNAME\nQSECTION cost\nENDATA"), "quadratic terms"},

@@ -6,8 +6,8 @@
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <optional>
 
+#include "VqUtils/Elements.h"
 #include "VqUtils/ErrorClass.h"
 #include "VqUtils/Text.h"
 #include "instance-formats/mps/MpsScreening.h"
@@ -30,7 +30,8 @@ std::string contentOf(const std::string& path) {
   const std::unique_ptr<CoinFileInput> input(CoinFileInput::create(locate(path)));
   std::string text;
   std::array<char, 1 << 16> block;
-  for (int length = 0; (length = input->read(block.data(), block.size())) > 0;) {
+  for (int length = 0; (length = input->read(block.data(), block.size())) != 0;) {
+    if (length < 0) throw ErrorClass("its compressed data are damaged");
     text.append(block.data(), length);
   }
   return text;
@@ -111,6 +112,7 @@ char MpsFile::variableType(int column) const {
 
 void MpsFile::read(std::string_view screenedText) {
   cardReader_ = new CoinMpsCardReader(new Lines(screenedText, *this), this);  // the base owns both
+  cardReader_->setFreeFormat(true);
   const int errors = readMps();
   if (!log_.firstComplaint.empty()) throw ErrorClass(log_.firstComplaint);
   if (errors != 0 || getMatrixByCol() == nullptr) throw ErrorClass("it has lines in error");
@@ -125,6 +127,9 @@ void MpsFile::refuseRepeatedNames() {
   }
   for (int i = 0; i < getNumRows(); ++i) {
     if (rowIndex(rowName(i)) != i) throw ErrorClass(concat("two rows are named ", rowName(i)));
+  }
+  if (inRange(rowIndex(getObjectiveName()), getNumRows())) {
+    throw ErrorClass(concat("two rows are named ", getObjectiveName()));
   }
 }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "VqUtils/ErrorClass.h"
@@ -43,8 +45,9 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 /// Without a branch, so that the compiler tests many characters at once.
 bool hasControlCharacter(std::string_view line) {
   unsigned char found = 0;
-  for (const unsigned char c : line)
+  for (const unsigned char c : line) {
     found |= static_cast<int>(c < ' ') & static_cast<int>(c != '\t');
+  }
   return found != 0;
 }
 
@@ -62,26 +65,44 @@ std::size_t longestField(std::string_view line) {
   return longest;
 }
 
-/// A tab in a bound stands for the blanks up to the next field of the fixed format. The library
-/// does the same, but runs off its buffer after the last field.
-void expandTabs(std::string& bound) {
-  constexpr std::array<std::size_t, 4> fieldColumns{1, 4, 14, 24};
-  for (std::size_t tab = 0; (tab = bound.find('\t', tab)) != std::string::npos;) {
-    const auto* field = std::ranges::upper_bound(fieldColumns, tab);
-    bound.replace(tab, 1, field == fieldColumns.end() ? 1 : *field - tab, ' ');
-  }
+// The fixed format, in which a name may hold blanks and the name of a set may be left out:
+//
+//   0   4         14        24             39        49
+//    tt nnnnnnnn  nnnnnnnn  vvvvvvvvvvvv   nnnnnnnn  vvvvvvvvvvvv
+constexpr std::array<std::size_t, 3> nameColumns{4, 14, 39};
+constexpr std::size_t nameWidth = 8;
+
+/// Whether a data line has the fields that its section needs, in the columns of the fixed format.
+bool hasFixedLayout(std::string_view line, std::string_view section) {
+  const auto blankAt = [line](std::size_t i) { return i >= line.size() || line[i] == ' '; };
+  if (!blankAt(3) || !blankAt(12) || !blankAt(13) || !blankAt(22)) return false;
+  if (section == "ROWS") return line.size() <= 12;
+  return !blankAt(14) && (section == "BOUNDS" || (line.starts_with("   ") && line.size() > 22));
 }
 
-/// The library follows a null pointer when a line ends with a name that begins where the fixed
-/// format has a second or third one, but is longer than its eight characters. One column further on
-/// it reads well.
-void shiftLongLastName(std::string& line) {
-  for (const std::size_t column : {14, 39}) {
-    if (line.size() <= column + 8 || isBlank(line[column + 8])) continue;
-    if (!isBlank(line[column - 1]) || isBlank(line[column])) continue;
-    std::string_view rest = std::string_view(line).substr(column);
-    takeField(rest);
-    if (rest.empty()) line.insert(column, 1, ' ');
+/// Takes the blanks out of the names on a line of the fixed format; false when there were none.
+bool closeUpNames(std::string& line) {
+  bool changed = false;
+  for (const std::size_t column : nameColumns) {
+    if (line.size() <= column) break;
+    const std::size_t end = std::min(column + nameWidth, line.size());
+    // What stands in the last place is a name only when it fits there and has a value after it.
+    if (column == nameColumns.back() && (line[column - 1] != ' ' || line[end] != ' ')) break;
+    const std::span name(line.data() + column, end - column);
+    if (trimmed({name.data(), name.size()}).find(' ') == std::string_view::npos) continue;
+    std::fill(std::remove(name.begin(), name.end(), ' '), name.end(), ' ');
+    changed = true;
+  }
+  return changed;
+}
+
+/// Free format cannot leave out the name of a set. It is missing where the blanks from `start` on
+/// cover its columns.
+void nameUnnamedSet(std::string& line, std::size_t start) {
+  const std::size_t next = line.find_first_not_of(' ', start);
+  if (next != std::string::npos && next >= nameColumns[0] + nameWidth) {
+    constexpr std::string_view name = "(none)";
+    line.replace(nameColumns[0], name.size(), name);
   }
 }
 
@@ -152,20 +173,38 @@ class Screen {
       passOnData(line);
     } else {
       enterSection(line);
+      if (in("NAME") && line.ends_with(" FREE")) mayBeFixed_ = false;
       append(result_.text, in("NAME") ? line : section_, '\n');
     }
   }
 
   void passOnData(std::string_view line) {
     if (reached_ <= 1) refuse("expected ", sections[reached_].name);
-    if (line.find("'MARKER'") != std::string_view::npos) screenMarker(line);
-    if (in("ROWS")) noteFreeRow(line);
-    if (in("RANGES")) screenRange(line);
+    const bool isMarker = line.find("'MARKER'") != std::string_view::npos;
     card_ = line;
     card_.front() = ' ';  // after a tab the library would look for the name of a section
-    if (in("BOUNDS")) expandTabs(card_);
-    shiftLongLastName(card_);
+    makeFreeFormat(isMarker);
+    if (isMarker) screenMarker(card_);
+    if (in("ROWS")) noteFreeRow(card_);
+    if (in("RHS") || in("RANGES")) screenRowValues(card_);
+    if (in("BOUNDS")) screenBound(card_);
     append(result_.text, card_, '\n');
+  }
+
+  /// The library guesses the format field by field, and so takes "x1 c1 10" for one name. Here the
+  /// whole file decides: names may hold blanks only if every line has the fixed layout.
+  void makeFreeFormat(bool isMarker) {
+    if (mayBeFixed_ && hasFixedLayout(card_, section_)) {
+      if (closeUpNames(card_) && lineOfBlankInName_ == 0) lineOfBlankInName_ = lineNumber_;
+    } else if (!isMarker) {  // those are often out of line
+      if (lineOfBlankInName_ != 0) {
+        refuse("this is free format, but line ", lineOfBlankInName_,
+               " reads as fixed format with a blank in a name");
+      }
+      mayBeFixed_ = false;
+    }
+    if (in("RHS") || in("RANGES")) nameUnnamedSet(card_, 0);
+    if (in("BOUNDS")) nameUnnamedSet(card_, nameColumns[0] - 1);
   }
 
   void enterSection(std::string_view line) {
@@ -194,26 +233,44 @@ class Screen {
   }
 
   void noteFreeRow(std::string_view line) {
-    if (takeWord(line, blanks) == "N") freeRows_.insert(trimmed(line));
+    if (takeWord(line, blanks) == "N") freeRows_.emplace(trimmed(line));
   }
 
-  /// The library keeps no bounds for free rows, and would put a range beyond those of the others.
-  void screenRange(std::string_view line) const {
-    constexpr std::string_view noSetName = "            ";
-    if (!line.starts_with(noSetName)) takeField(line);
-    for (; !line.empty(); takeField(line)) {
+  void screenRowValues(std::string_view line) const {
+    takeField(line);  // the name of the set
+    while (!line.empty()) {
       const std::string_view row = takeField(line);
-      if (freeRows_.contains(row)) refuse("the free row ", row, " cannot have a range");
+      const std::string_view value = takeField(line);
+      // The library keeps no bounds for free rows, and would write beyond those of the others.
+      if (in("RANGES") && freeRows_.contains(row)) {
+        refuse("the free row ", row, " cannot have a range");
+      }
+      // It reads such a number as its own mark for "not given", which then becomes 0.
+      if (in("RHS") && value.starts_with('-') && parseDouble(value).value <= -1e300) {
+        refuse("the right-hand side ", value, " is too large; write -1e30 for no bound");
+      }
+    }
+  }
+
+  /// The library takes a missing value for 0.
+  void screenBound(std::string_view line) const {
+    const std::string_view type = takeField(line);
+    takeField(line);  // the name of the set
+    takeField(line);  // the column
+    if (line.empty() && isOneOf(type, wordList("UP", "LO", "FX", "UI", "LI"))) {
+      refuse("a bound of type ", type, " needs the name of a set, a column and a value");
     }
   }
 
   ScreenedMps result_;
-  std::set<std::string_view> freeRows_;
+  std::set<std::string, std::less<>> freeRows_;
   std::string card_;  ///< the current line, as the library gets it
   int lineNumber_ = 0;
   std::string_view section_;
   std::size_t reached_ = 0;  ///< how many of the sections have begun or been left out
   bool senseIsDue_ = false;  ///< OBJSENSE has come, but not yet its word
+  bool mayBeFixed_ = true;
+  int lineOfBlankInName_ = 0;  ///< the first; 0 while there is none
 };
 
 }  // namespace

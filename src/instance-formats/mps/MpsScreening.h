@@ -1,7 +1,8 @@
 // The one pass over an MPS text that stands between the file and CoinMpsIO.
 //
 // The library trusts its input: it overruns buffers on long names and lines, aborts on some
-// markers, ignores OBJSENSE, and drops the sections that it has no place for.
+// markers, mistakes free format for fixed, ignores OBJSENSE, and drops the sections that it has no
+// place for.
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@
 namespace vq {
 
 struct ScreenedMps {
-  std::string text;  ///< safe for the library; the lines keep their numbers and all end with '\n'
+  std::string text;  ///< in free format; the lines keep their numbers and all end with '\n'
   bool maximize = false;
 };
 
