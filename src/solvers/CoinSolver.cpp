@@ -129,6 +129,8 @@ bool CoinSolver::setCoinPackedMatrix() {
 void CoinSolver::loadProblem() {
   LinearProblem& problem = *problem_;
   const auto constants = instance->getConstraintConstants();
+  for (const double constant : constants) checkNumber(constant, "a constraint constant");
+  checkNumber(instance->getObjectiveConstants()[0], "an objective constant");
   problem.costs = instance->getDenseObjectiveCoefficients()[0];
   problem.columnLower = copyOf(instance->getVariableLowerBounds());
   problem.columnUpper = copyOf(instance->getVariableUpperBounds());

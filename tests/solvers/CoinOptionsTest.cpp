@@ -67,6 +67,7 @@ TEST(CoinOptions, HarmfulOnesGiveAnErrorResult) {
     Option option;
     std::string message;
   } cases[] = {
+      {{"osi", "OsiObjOffset", "nan", "OsiDblParam"}, "cannot take an objective offset of NaN"},
       {{"cbc", ""}, "is not the name of an option"},
       {{"cbc", "-"}, "is not the name of an option"},
       {{"cbc", "stdin"}, "would read standard input"},

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Solving.h"
 #include "instance-formats/VqiLReader.h"
 #include "solvers/CoinSolver.h"
@@ -54,6 +56,10 @@ TEST(CoinSolver, RefusesWhatTheSolverCannotTake) {
        "have"},
       {"clp", vqilOf({"min", {{1e30}}}),
        "a linear solver cannot take an objective coefficient of 1.e30"},
+      {"clp", vqilOf({"min", {{1}}, {}, NAN}),
+       "a linear solver cannot take an objective constant of NaN"},
+      {"clp", vqilOf({"min", {{1}}, {{1, {1}, inf, 1e30}}}),
+       "a linear solver cannot take a constraint constant of 1.e30"},
   };
   for (const auto& [solver, vqil, message] : cases) {
     EXPECT_EQ(solveWith(solver, vqil).message, message);

@@ -227,6 +227,7 @@ TEST(IpoptSolver, FailuresBecomeErrorResults) {
       {vqilOf({"min", {{1}}, {{NAN, {1}, 1}}}), failed + "constraint 0 has the bounds NaN and 1"},
       {vqilOf({"min", {{1}}, {{1e300, {1}, inf}}}),
        failed + "the numbers of the instance make it overflow"},
+      {vqilOf({"min", {{1}}, {}, inf}), failed + "the objective has the constant 1"},
       {vqilWith({"min", {{1}}}, {{-1, node("ln", node("negate", x(0)))}}), failed},
       {vqilWith(negative, {{-1, node("ln", x(0))}}), failed + "no variable is free"},
       {vqilWith(negative, {{0, node("ln", x(0))}}), failed + "no variable is free"},

@@ -35,6 +35,12 @@ void requireOrdered(std::span<const double> lower, std::span<const double> upper
   }
 }
 
+/// An infinite constant is held as the largest double, which Ipopt would take for a value.
+void requireFiniteConstant(double constant) {
+  if (std::abs(constant) < infiniteBound) return;
+  throw ErrorClass(concat("the objective has the constant ", constant));
+}
+
 bool allFinite(std::span<const double> values) {
   return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
 }
@@ -76,6 +82,7 @@ bool IpoptProblem::get_nlp_info(int& n, int& m, int& jacobianSize, int& hessianS
                    "variable");
     requireOrdered(instance->getConstraintLowerBounds(), instance->getConstraintUpperBounds(),
                    "constraint");
+    if (hasObjective()) requireFiniteConstant(instance->getObjectiveConstants().front());
     n = instance->getVariableNumber();
     m = instance->getConstraintNumber();
     instance->initForAlgDiff();

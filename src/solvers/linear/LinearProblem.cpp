@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <string_view>
 
 #include "VqUtils/Conventions.h"
 #include "VqUtils/ErrorClass.h"
@@ -19,9 +18,7 @@ constexpr double boundTolerance = 1e-7;
 }
 
 void checkCoefficients(std::span<const double> coefficients, std::string_view what) {
-  for (const double value : coefficients) {
-    if (std::isnan(value) || std::abs(value) >= hugeNumber) refuse(what, value);
-  }
+  for (const double value : coefficients) checkNumber(value, what);
 }
 
 /// `side` is -1 for lower bounds and 1 for upper ones.
@@ -38,6 +35,10 @@ bool cross(std::span<const double> lower, std::span<const double> upper) {
 }
 
 }  // namespace
+
+void checkNumber(double value, std::string_view what) {
+  if (std::isnan(value) || std::abs(value) >= hugeNumber) refuse(what, value);
+}
 
 void LinearProblem::normalize() {
   checkCoefficients(costs, "an objective coefficient");

@@ -4,6 +4,7 @@
 #include <CoinPackedMatrix.hpp>
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "VqUtils/Elements.h"
@@ -12,6 +13,9 @@ namespace vq {
 
 /// The libraries disagree on where infinity begins; this is the least of their limits.
 inline constexpr double hugeNumber = 1e20;
+
+/// Raises for a coefficient or a constant that is huge or NaN.
+void checkNumber(double value, std::string_view what);
 
 /// Optimize costs'x subject to rowLower <= matrix x <= rowUpper and columnLower <= x <=
 /// columnUpper. The objective's constant arrives later, as a parameter.

@@ -64,6 +64,7 @@ void applyOsiOptions(SolverOptionList options, LinearSolver& solver) {
     } else if (const auto text = keyOf(*option, "OsiStrParam", texts)) {
       solver.setText(*text, option->value);
     } else if (const auto number = keyOf(*option, "OsiDblParam", doubles)) {
+      if (*number == OsiObjOffset) checkNumber(numericValue(*option), "an objective offset");
       solver.setParameter(*number, numericValue(*option));
     } else if (const auto integer = keyOf(*option, "OsiIntParam", integers)) {
       solver.setParameter(*integer, integerValue(*option));
