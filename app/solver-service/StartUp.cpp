@@ -1,5 +1,8 @@
 #include "solver-service/StartUp.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -19,6 +22,20 @@ namespace vq {
 namespace {
 
 constexpr std::size_t longestCommandLine = 5000;
+
+void prepareProcess() {
+  // Output that nobody reads, or that exceeds a limit, is a failure to report, not a sudden end.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  // Left ignored by the parent, this one would hide how a solver's process has ended.
+  std::signal(SIGCHLD, SIG_DFL);
+
+  // A pipe or file that took the number of a closed stream would receive what is printed. The
+  // stand-in is opened the wrong way round, so that the stream still fails.
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(stream, F_GETFD) < 0) open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+  }
+}
 
 std::string joined(std::span<const std::string_view> arguments) {
   std::string text = " ";
@@ -67,18 +84,16 @@ void reportFailure(const FrontEnd& frontEnd) {
   } catch (...) {
     std::ostream& out = std::cout.flush() ? std::cout : std::cerr;
     out << message << '\n';
-    if (const std::string second = messageOfCurrentFailure(); second != message)
+    if (const std::string second = messageOfCurrentFailure(); second != message) {
       out << second << '\n';
+    }
   }
 }
 
 }  // namespace
 
 int runProgram(std::span<const std::string_view> arguments) {
-  // Output that nobody reads, or that exceeds a limit, is a failure to report, not a sudden end.
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
-
+  prepareProcess();
   std::cout << getVersionInfo();
   FrontEnd frontEnd;
   try {

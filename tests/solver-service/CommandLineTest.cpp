@@ -131,6 +131,19 @@ TEST_F(CommandLine, AResultThatCannotBeWrittenEndsTheRunWithOne) {
   EXPECT_EQ(program.shell(solve + "-vqrl out >/dev/full").status, 0);
 }
 
+TEST_F(CommandLine, ASolveDoesNotDependOnTheStreamsAndSignalsThatItInherits) {
+  const std::string solve = "\"$0\" -vqil examples/integer.vqil -vqrl r ";
+  EXPECT_EQ(program.shell(solve + "<&- >&-").status, 0);
+  EXPECT_NEAR(objectiveIn(XmlDocument(program.read("r"))), 21, 1e-9);
+
+  program.write("fatal",
+                "<vqol><optimization><solverOptions numberOfSolverOptions='1'>"
+                "<solverOption solver='symphony' name='prep_level' value='none'/>"
+                "</solverOptions></optimization></vqol>");
+  program.shell("env --ignore-signal=CHLD " + solve + "-solver symphony -vqol fatal");
+  EXPECT_THAT(errorIn(XmlDocument(program.read("r"))), HasSubstr("(exit status 1)"));
+}
+
 #ifndef __SANITIZE_ADDRESS__  // the sanitizer cannot start within a limit on address space
 TEST_F(CommandLine, RunningOutOfMemoryGivesAnErrorResult) {
   const test::Run run = program.shell("ulimit -v 400000; exec \"$0\" -vqil /dev/zero");

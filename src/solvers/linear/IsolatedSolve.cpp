@@ -1,6 +1,7 @@
 #include "solvers/linear/IsolatedSolve.h"
 
 #include <fcntl.h>
+#include <stdio_ext.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -79,6 +80,7 @@ double userCpuSeconds() {
 void detachStandardInput() {
   const int nothing = open("/dev/null", O_RDONLY);
   if (nothing >= 0) dup2(nothing, STDIN_FILENO);
+  __fpurge(stdin);  // lines that the parent's prompt has read ahead
 }
 
 [[noreturn]] void serve(LinearSolver& solver, int descriptor) noexcept {
