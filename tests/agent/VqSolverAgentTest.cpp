@@ -159,8 +159,9 @@ TEST_F(Agent, LargeDocumentsTravelUnchangedThroughSignals) {
   sigaction(SIGUSR1, &interrupt, &previous);
   {
     const std::jthread pest([target = pthread_self()](const std::stop_token& stop) {
-      for (; !stop.stop_requested(); std::this_thread::sleep_for(200us))
+      for (; !stop.stop_requested(); std::this_thread::sleep_for(200us)) {
         pthread_kill(target, SIGUSR1);
+      }
     });
     EXPECT_TRUE(VqSolverAgent(service.location()).knock(document, "") == document);
   }

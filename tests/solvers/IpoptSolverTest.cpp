@@ -28,8 +28,9 @@ std::string node(std::string_view name, const auto&... children) {
 std::string vqilWith(const Model& model, const std::vector<std::pair<int, std::string>>& rows) {
   std::string part =
       concat("<nonlinearExpressions numberOfNonlinearExpressions='", rows.size(), "'>");
-  for (const auto& [row, expression] : rows)
+  for (const auto& [row, expression] : rows) {
     append(part, "<nl idx='", row, "'>", expression, "</nl>");
+  }
   std::string vqil = vqilOf(model);
   return vqil.insert(vqil.find("</instanceData>"), part + "</nonlinearExpressions>");
 }

@@ -175,8 +175,9 @@ bool IpoptProblem::eval_jac_g(int /*n*/, const double* x, bool newX, int m, int 
       return true;
     }
     const SparseJacobianMatrix& pattern = *instance->getJacobianSparsityPattern();
-    for (int i = 0; i < m; ++i)
+    for (int i = 0; i < m; ++i) {
       std::fill(rows + pattern.starts[i], rows + pattern.starts[i + 1], i);
+    }
     std::copy_n(pattern.indexes.data(), size, columns);
     return true;
   });
