@@ -95,8 +95,9 @@ TEST(CoinOptions, UnknownOnesAreHarmless) {
 }
 
 TEST(CoinOptions, CbcTakesCommandsAndLimits) {
-  EXPECT_THAT(solveWith("cbc", vqilFor("cbc"), vqolOf({{"cbc", "minimize"}})).values,
-              areNear({1, 0}));
+  const Answer turned = solveWith("cbc", vqilFor("cbc"), vqolOf({{"cbc", "minimize"}}));
+  EXPECT_THAT(turned.values, areNear({1, 0}));
+  EXPECT_THAT(turned.objective, isNear(11));
 
   const Answer stopped = solveWith(
       "cbc", vqilOfSample("lseu"),
@@ -113,6 +114,27 @@ TEST(CoinOptions, ALimitDoesNotMakeAProblemInfeasible) {
   const Option iterationLimit{"osi", "OsiMaxNumIteration", "70", "OsiIntParam"};
   EXPECT_EQ(solveWith("cbc", vqilOfSample("p0548"), vqolOf({iterationLimit})).description,
             "iteration limit reached");
+  for (const Option& cutoff : {dualLimit, Option{"cbc", "cutoff", "1000"}}) {
+    EXPECT_EQ(solveWith("cbc", vqilOfSample("lseu"), vqolOf({cutoff})).description,
+              "dual objective limit reached");
+  }
+  const Option upperBound{"symphony", "upper_bound", "3000"};
+  EXPECT_EQ(solveWith("symphony", vqilOfSample("p0033"), vqolOf({upperBound})).description,
+            "dual objective limit reached");
+}
+
+TEST(CoinOptions, APointOfCbcsThatIsNoSolutionIsNotDelivered) {
+  // With this tolerance it finds x = 2.09, with and without preprocessing.
+  const Option careless{"cbc", "primalTolerance", "0.5"};
+  Model model{"max",
+              {{1, 0, 9, 'I'}, {1.1, 0, 9, 'I'}},
+              {{-inf, {2.1, 2.3}, 8.99}, {-inf, {1, -3.3}, 0.7}}};
+  EXPECT_THAT(solveWith("cbc", vqilOf(model), vqolOf({careless})).values, areNear({2, 2}));
+
+  model.rows.resize(200, {-inf, {1, 1}, 99});  // too large for a second opinion
+  const Answer answer = solveWith("cbc", vqilOf(model), vqolOf({careless}));
+  EXPECT_EQ(answer.description, "there are numerical difficulties");
+  EXPECT_THAT(answer.values, IsEmpty());
 }
 
 TEST(CoinOptions, InitialValuesAreCheckedAndDoNoHarm) {

@@ -28,10 +28,13 @@ constexpr double tolerance = 1e-5;
 
 double marginAround(double value) { return tolerance * std::max(1.0, std::abs(value)); }
 
-Ending endingOf(const CbcModel& model) {
+Ending endingOf(const CbcModel& model, bool hasDualObjectiveLimit) {
   if (model.isProvenOptimal()) return ending::optimal;
   if (model.isProvenInfeasible()) {
-    // It says so too when a limit has cut its preprocessing short.
+    // It says so too when nothing beats a cutoff, or a limit has cut its preprocessing short.
+    if (hasDualObjectiveLimit || std::abs(model.getCutoff()) < hugeNumber) {
+      return ending::dualObjectiveLimit;
+    }
     int iterationLimit = 0;
     model.solver()->getIntParam(OsiMaxNumIteration, iterationLimit);
     if (iterationLimit < noIterationLimit) return ending::iterationLimit;
@@ -60,10 +63,11 @@ class CbcBackEnd final : public ClpSolver {
     while (osi_.getNumCols() < leastColumns) osi_.addCol(0, nullptr, nullptr, 0.0, 0.0, 0.0);
 
     auto [outcome, sense] = run(arguments_);
-    if (sense != problem_->sense) return outcome;  // turned round by an option such as "maximize"
+    // An option such as "maximize" has turned it round, and no second opinion applies.
+    if (sense != problem_->sense) return ifSound(std::move(outcome));
     const bool small = problem_->matrix.getNumElements() <= smallProblemSize;
-    const bool sound = isSound(outcome);
-    if (small || !sound || outcome.ending == ending::integerInfeasible ||
+    const bool accurate = isAccurate(outcome);
+    if (small || !accurate || outcome.ending == ending::integerInfeasible ||
         outcome.ending == ending::relaxationUnbounded) {
       // Cbc takes over Clp's mistakes about infeasible and unbounded problems.
       const Ending relaxation = endingOfRelaxation(*problem_);
@@ -72,9 +76,9 @@ class CbcBackEnd final : public ClpSolver {
         return {.ending = ending::integerInfeasible};
       }
     }
-    if (!sound) {
+    if (!accurate) {
       arguments_.emplace_back("-preprocess=off");
-      outcome = run(arguments_).outcome;
+      outcome = ifSound(run(arguments_).outcome);
     }
     return small ? audited(std::move(outcome)) : outcome;
   }
@@ -93,7 +97,7 @@ class CbcBackEnd final : public ClpSolver {
     CbcMain0(model);
     CbcMain1(countOf(argv), argv.data(), model);
 
-    LinearOutcome outcome{.ending = endingOf(model)};
+    LinearOutcome outcome{.ending = endingOf(model, hasDualObjectiveLimit())};
     if (model.bestSolution() != nullptr) {
       const double* values = model.solver()->getColSolution();
       outcome.values.assign(values, values + problem_->columnCount());
@@ -106,18 +110,29 @@ class CbcBackEnd final : public ClpSolver {
   [[nodiscard]] bool isSound(const LinearOutcome& outcome) const {
     if (!outcome.objective) return true;
     const double objective = objectiveAt(outcome.values);
-    return std::abs(objective) < hugeNumber && problem_->violationOf(outcome.values) <= tolerance &&
+    return std::abs(objective) < hugeNumber && problem_->admits(outcome.values, tolerance) &&
            std::abs(objective - *outcome.objective) <= marginAround(objective);
+  }
+
+  /// The same without an allowance for large terms. Less is worth a second run, but no failure.
+  [[nodiscard]] bool isAccurate(const LinearOutcome& outcome) const {
+    return !outcome.objective ||
+           (isSound(outcome) && problem_->violationOf(outcome.values) <= tolerance);
+  }
+
+  [[nodiscard]] LinearOutcome ifSound(LinearOutcome outcome) const {
+    return isSound(outcome) ? std::move(outcome) : LinearOutcome{.ending = ending::abandoned};
   }
 
   /// The outcome, unless a short plain search proves a better one.
   [[nodiscard]] LinearOutcome audited(LinearOutcome outcome) const {
-    if (outcome.ending != ending::optimal && outcome.ending != ending::integerInfeasible) {
+    if (outcome.ending != ending::optimal && outcome.ending != ending::integerInfeasible &&
+        outcome.ending != ending::abandoned) {
       return outcome;
     }
     LinearOutcome plain =
         run({"-log=0", "-preprocess=off", "-cuts=off", "-heuristics=off", "-maxNodes=500"}).outcome;
-    if (plain.ending != ending::optimal || !plain.objective || !isSound(plain)) return outcome;
+    if (plain.ending != ending::optimal || !plain.objective || !isAccurate(plain)) return outcome;
     const bool better =
         !outcome.objective ||
         problem_->sense * (*outcome.objective - *plain.objective) > marginAround(*plain.objective);

@@ -63,14 +63,16 @@ double ClpSolver::objectiveAt(std::span<const double> values) const {
   return problem_->costOf(values) - offset;
 }
 
+bool ClpSolver::hasDualObjectiveLimit() const {
+  return std::abs(osi_.getModelPtr()->dualObjectiveLimit()) < hugeNumber;
+}
+
 Ending ClpSolver::reportedEnding() const {
   if (osi_.isProvenOptimal()) return ending::optimal;
   if (osi_.isProvenPrimalInfeasible()) {
     // It says so too when it has merely passed the dual objective limit.
-    const ClpSimplex& simplex = *osi_.getModelPtr();
-    const bool limited = std::abs(simplex.dualObjectiveLimit()) < hugeNumber;
-    return limited && simplex.secondaryStatus() == 1 ? ending::dualObjectiveLimit
-                                                     : ending::infeasible;
+    const bool passed = hasDualObjectiveLimit() && osi_.getModelPtr()->secondaryStatus() == 1;
+    return passed ? ending::dualObjectiveLimit : ending::infeasible;
   }
   if (osi_.isProvenDualInfeasible()) return ending::unbounded;
   if (osi_.isPrimalObjectiveLimitReached()) return ending::primalObjectiveLimit;

@@ -17,6 +17,7 @@ class ClpSolver : public OsiBackEnd<OsiClpSolverInterface> {
 
  protected:
   [[nodiscard]] double objectiveAt(std::span<const double> values) const;
+  [[nodiscard]] bool hasDualObjectiveLimit() const;
 
   const LinearProblem* problem_ = nullptr;
 

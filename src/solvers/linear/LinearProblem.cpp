@@ -13,6 +13,9 @@ namespace {
 
 constexpr double boundTolerance = 1e-7;
 
+/// The libraries hold to their tolerance after scaling, so their error grows with a row's terms.
+constexpr double relativePrecision = 1e-7;
+
 [[noreturn]] void refuse(std::string_view what, double value) {
   throw ErrorClass(concat("a linear solver cannot take ", what, " of ", value));
 }
@@ -95,6 +98,27 @@ double LinearProblem::violationOf(std::span<const double> values) const {
     violation = std::max({violation, rowLower[i] - activities[i], activities[i] - rowUpper[i]});
   }
   return violation;
+}
+
+bool LinearProblem::admits(std::span<const double> values, double tolerance) const {
+  const auto isWithin = [tolerance](double lower, double value, double upper, double size) {
+    const double margin = tolerance + relativePrecision * size;
+    return lower - value <= margin && value - upper <= margin;
+  };
+  std::vector<double> rowSizes(rowCount());
+  for (int j = 0; j < columnCount(); ++j) {
+    if (!isWithin(columnLower[j], values[j], columnUpper[j], std::abs(values[j]))) return false;
+    for (int k = matrix.getVectorFirst(j); k < matrix.getVectorLast(j); ++k) {
+      rowSizes[matrix.getIndices()[k]] += std::abs(matrix.getElements()[k] * values[j]);
+    }
+  }
+  const std::vector<double> activities = rowActivities(values);
+  for (int i = 0; i < rowCount(); ++i) {
+    if (!isWithin(rowLower[i], activities[i], rowUpper[i], rowSizes[i])) return false;
+  }
+  return std::ranges::all_of(integerColumns, [&](int j) {
+    return std::abs(values[j] - std::round(values[j])) <= tolerance;
+  });
 }
 
 }  // namespace vq

@@ -43,6 +43,10 @@ struct LinearProblem {
   /// The most by which the values miss a bound of a row.
   [[nodiscard]] double violationOf(std::span<const double> values) const;
 
+  /// Whether the values meet every bound and are whole where they must be, within the tolerance
+  /// and the precision that large terms allow.
+  [[nodiscard]] bool admits(std::span<const double> values, double tolerance) const;
+
   CoinPackedMatrix matrix;  ///< by columns
   std::vector<double> costs;
   std::vector<double> columnLower;

@@ -59,8 +59,9 @@ void fillEmptyColumns(LinearProblem& problem) {
   std::vector<int> starts{0};
   std::vector<int> columns;
   for (int j = 0; j < problem.columnCount(); ++j) {
-    if (matrix.getVectorSize(j) > 0 || isFree(problem.columnLower[j], problem.columnUpper[j]))
+    if (matrix.getVectorSize(j) > 0 || isFree(problem.columnLower[j], problem.columnUpper[j])) {
       continue;
+    }
     columns.push_back(j);
     starts.push_back(countOf(columns));
     problem.rowLower.push_back(problem.columnLower[j]);
@@ -127,6 +128,7 @@ class SymphonySolver final : public OsiBackEnd<OsiSymSolverInterface> {
     for (const SolverOption* option : options) {
       checkParameter(*option);
       parameters_.emplace_back(option->name, option->value);
+      if (option->name == "upper_bound") hasCutoff_ = true;
     }
   }
 
@@ -168,9 +170,9 @@ class SymphonySolver final : public OsiBackEnd<OsiSymSolverInterface> {
     if (reported == ending::unbounded) {
       return relaxation == ending::infeasible ? ending::infeasible : ending::abandoned;
     }
-    const bool refuted = reported == ending::infeasible && relaxation == ending::optimal &&
-                         problem_->integerColumns.empty();
-    return refuted ? ending::abandoned : reported;
+    if (reported != ending::infeasible || relaxation != ending::optimal) return reported;
+    if (hasCutoff_) return ending::dualObjectiveLimit;
+    return problem_->integerColumns.empty() ? ending::abandoned : reported;
   }
 
   [[nodiscard]] Ending endingWithUnboundedRelaxation() const {
@@ -187,6 +189,7 @@ class SymphonySolver final : public OsiBackEnd<OsiSymSolverInterface> {
 
   const LinearProblem* problem_ = nullptr;
   double objectiveOffset_ = 0;
+  bool hasCutoff_ = false;  ///< then "infeasible" only means that nothing beats it
   std::vector<std::pair<std::string, std::string>> parameters_;
 };
 
