@@ -78,7 +78,8 @@ class CbcBackEnd final : public ClpSolver {
     }
     if (!accurate) {
       arguments_.emplace_back("-preprocess=off");
-      outcome = ifSound(run(arguments_).outcome);
+      LinearOutcome second = ifSound(run(arguments_).outcome);
+      if (second.objective || !isSound(outcome)) outcome = std::move(second);
     }
     return small ? audited(std::move(outcome)) : outcome;
   }
@@ -132,9 +133,10 @@ class CbcBackEnd final : public ClpSolver {
     }
     LinearOutcome plain =
         run({"-log=0", "-preprocess=off", "-cuts=off", "-heuristics=off", "-maxNodes=500"}).outcome;
-    if (plain.ending != ending::optimal || !plain.objective || !isAccurate(plain)) return outcome;
+    if (plain.ending != ending::optimal || !plain.objective) return outcome;
+    if (!outcome.objective) return isSound(plain) ? plain : outcome;
     const bool better =
-        !outcome.objective ||
+        isAccurate(plain) &&
         problem_->sense * (*outcome.objective - *plain.objective) > marginAround(*plain.objective);
     return better ? plain : outcome;
   }
