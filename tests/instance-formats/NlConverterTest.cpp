@@ -169,9 +169,10 @@ TEST_F(NlConverter, AFileThatLacksSegmentsIsRefused) {
 
 TEST_F(NlConverter, IndexesThatWouldCrashTheLibraryAreRefused) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"8;9;J0", "8;99999;J0"}, {"k6;2;", "k6;-1;"},   {"k6;2;4;6;6;8;9;", ""},
-      {"5 2;6 3;", "6 2;6 3;"}, {"6 3;", "99999 3;"},  {"5 8;", "2147483647 8;"},
-      {"7 3;", "99999 3;"},     {"o16;v2;", "o76;v2;"}};
+      {"8;9;J0", "8;99999;J0"}, {"k6;2;", "k6;-1;"},        {"k6;2;4;6;6;8;9;", ""},
+      {"5 2;6 3;", "6 2;6 3;"}, {"6 3;", "99999 3;"},       {"5 8;", "2147483647 8;"},
+      {"7 3;", "99999 3;"},     {"o16;v2;", "o76;v2;"},     {"V9 0 1;", "V9 0 99999999;"},
+      {"V9 0 1;", "V9 0 0;"},   {" 0 0 0 1;", " 0 -9 0 1;"}};
   for (const auto& [part, replacement] : cases) {
     EXPECT_THAT(refusalOf(changed(part, replacement)), HasSubstr("damaged")) << replacement;
   }

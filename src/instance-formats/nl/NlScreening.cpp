@@ -125,8 +125,10 @@ class Screen {
   void definedVariable() {
     int index = 0;
     int terms = 0;
-    int use = 0;
-    scan("%d %d %d", &index, &terms, &use);
+    int onlyUser = 0;  // counts the constraints and then the objectives from 1
+    scan("%d %d %d", &index, &terms, &onlyUser);
+    const bool shared = index < info_.n_var_ + info_.comb_ + info_.comc_ + info_.como_;
+    require(onlyUser >= (shared ? 0 : 1) && onlyUser <= std::int64_t{info_.n_con_} + info_.n_obj_);
     termsBelow(std::int64_t{info_.n_var_} + definedVariables_, terms);
     expression();
   }
