@@ -149,6 +149,7 @@ TEST_F(NlConverter, WhatAnInstanceCannotHoldIsRefused) {
   const std::array<std::string_view, 3> cases[] = {
       {" 2 1;", " 2 1 1 0 0 0;", "complementarity constraints are not supported"},
       {" 7 3 2 1 1;", " 7 3 2 1 1 1;", "logical constraints are not supported"},
+      {" 7 3 2 1 1; 2 1;", " 7 0 0 0 0; 0 0;", "it has no objective and no constraint"},
       {" 0 0 0 1;", " 0 1 0 1;", "imported functions are not supported"},
       {"V7", "S4 2 sosno;4 1;6 1;V7", "special ordered sets (suffix sosno) are not supported"},
       {"V7", "S0 2 sos;4 2;6 2;V7", "special ordered sets (suffix sos) are not supported"},

@@ -91,6 +91,7 @@ void NlFile::checkHeader() const {
   if (info.n_cc_ > 0) throw refusal("complementarity constraints are not supported");
   if (info.n_lcon_ > 0) throw refusal("logical constraints are not supported");
   if (info.nfunc_ > 0) throw refusal("imported functions are not supported");
+  if (info.n_con_ == 0 && info.n_obj_ == 0) throw refusal("it has no objective and no constraint");
   if (std::min({info.nfunc_, info.comb_, info.comc_, info.como_, info.comc1_, info.como1_}) < 0) {
     throw refusal(damagedNl);
   }
