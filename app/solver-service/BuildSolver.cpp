@@ -8,6 +8,7 @@
 #include "VqUtils/Text.h"
 #include "instance/VqInstance.h"
 #include "solvers/CoinSolver.h"
+#include "solvers/ProblemClass.h"
 #include "solvers/VqIpoptSolver.h"
 
 namespace vq {
@@ -42,11 +43,8 @@ KnownSolver solverNamedIn(std::string_view name) {
 
 std::string_view defaultSolverFor(VqInstance* instance) {
   if (instance == nullptr) throw ErrorClass("there was a NULL instance sent to buildSolver");
-  const bool nonlinear =
-      instance->getNumberOfNonlinearExpressions() > 0 || instance->getNumberOfQuadraticTerms() > 0;
-  if (instance->getNumberOfIntegerVariables() + instance->getNumberOfBinaryVariables() > 0) {
-    return nonlinear ? "bonmin" : "cbc";
-  }
+  const bool nonlinear = isNonlinear(*instance);
+  if (hasIntegers(*instance)) return nonlinear ? "bonmin" : "cbc";
   return nonlinear ? "ipopt" : "clp";
 }
 

@@ -8,6 +8,7 @@
 #include "instance/VqInstance.h"
 #include "option/VqOption.h"
 #include "result/VqResult.h"
+#include "solvers/ProblemClass.h"
 #include "solvers/ResultRecording.h"
 #include "solvers/StartingPoint.h"
 #include "solvers/linear/IsolatedSolve.h"
@@ -47,10 +48,6 @@ bool CoinSolver::nameHas(std::string_view word) const {
   return solverName.find(word) != std::string::npos;
 }
 
-bool CoinSolver::hasIntegers() const {
-  return instance->getNumberOfIntegerVariables() + instance->getNumberOfBinaryVariables() > 0;
-}
-
 void CoinSolver::buildSolverInstance() {
   guard({.freshResult = true}, [this] {
     obtainInstance();
@@ -74,25 +71,23 @@ void CoinSolver::chooseSolver() {
   } else if (nameHas("symphony")) {
     solverInterface_ = makeSymphonySolver();
   } else {
-    solverName = hasIntegers() ? "cbc" : "clp";
-    solverInterface_ = hasIntegers() ? makeCbcSolver() : makeClpSolver();
+    solverName = hasIntegers(*instance) ? "cbc" : "clp";
+    solverInterface_ = hasIntegers(*instance) ? makeCbcSolver() : makeClpSolver();
   }
 }
 
 void CoinSolver::checkInstance() const {
-  if (instance->getNumberOfNonlinearExpressions() > 0 ||
-      instance->getNumberOfQuadraticTerms() > 0) {
+  if (isNonlinear(*instance)) {
     throw ErrorClass("This ZENTRA Solver is not configured for nonlinear programming");
   }
-  if (hasIntegers()) {
+  if (hasIntegers(*instance)) {
     for (const std::string_view solver : {"Clp", "Vol", "DyLP"}) {
       if (nameHas(toLower(solver))) {
         throw ErrorClass(concat(solver, " cannot do integer programming"));
       }
     }
   }
-  if (instance->getNumberOfSemiIntegerVariables() > 0 ||
-      instance->getNumberOfSemiContinuousVariables() > 0) {
+  if (hasSemiVariables(*instance)) {
     throw ErrorClass("Semi-integer and semi-continuous variables not supported");
   }
   const auto refuse = [this](std::string_view reason) {

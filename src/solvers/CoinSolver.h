@@ -29,7 +29,6 @@ class CoinSolver : public DefaultSolver {
 
  private:
   [[nodiscard]] bool nameHas(std::string_view word) const;
-  [[nodiscard]] bool hasIntegers() const;
 
   void chooseSolver();
   void checkInstance() const;

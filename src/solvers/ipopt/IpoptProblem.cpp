@@ -7,6 +7,7 @@
 #include "VqUtils/Conventions.h"
 #include "VqUtils/ErrorClass.h"
 #include "instance/VqInstance.h"
+#include "solvers/ProblemClass.h"
 #include "solvers/StartingPoint.h"
 
 namespace vq {
@@ -16,11 +17,10 @@ namespace {
 constexpr double defaultStart = 1.7171;
 
 void requireContinuous(VqInstance& instance) {
-  if (instance.getNumberOfIntegerVariables() + instance.getNumberOfBinaryVariables() > 0) {
+  if (hasIntegers(instance)) {
     throw ErrorClass("Ipopt does not solve integer programs -- please try Bonmin or Couenne");
   }
-  if (instance.getNumberOfSemiContinuousVariables() > 0 ||
-      instance.getNumberOfSemiIntegerVariables() > 0 || instance.getNumberOfStringVariables() > 0) {
+  if (hasSemiVariables(instance) || instance.getNumberOfStringVariables() > 0) {
     throw ErrorClass(
         "Ipopt does not solve programs with semi-continuous, semi-integer or string variables");
   }
@@ -61,10 +61,7 @@ void requireValuesIfAllFixed(VqInstance& instance) {
 
 bool IpoptProblem::hasObjective() const { return instance->getObjectiveNumber() > 0; }
 
-bool IpoptProblem::isLinear() const {
-  return instance->getNumberOfNonlinearExpressions() <= 0 &&
-         instance->getNumberOfQuadraticTerms() <= 0;
-}
+bool IpoptProblem::isLinear() const { return !isNonlinear(*instance); }
 
 bool IpoptProblem::isMaximisation() const {
   return hasObjective() && instance->getObjectiveMaxOrMins().front() != "min";
