@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <iostream>
+
+#include "VqUtils/Uninterrupted.h"
 
 namespace vq {
 namespace {
@@ -37,8 +38,7 @@ void launchBrowser(std::string program, std::string file) {
     std::cout << "Could not start the browser " << program << ": " << std::strerror(error) << '\n';
     return;
   }
-  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-  }
+  uninterrupted([&] { return waitpid(child, nullptr, 0); });
 }
 
 }  // namespace vq

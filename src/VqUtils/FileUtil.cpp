@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <iostream>
 
 #include "VqUtils/ErrorClass.h"
 #include "VqUtils/FileDescriptor.h"
 #include "VqUtils/Text.h"
+#include "VqUtils/Uninterrupted.h"
 
 namespace vq {
 namespace {
@@ -32,8 +32,8 @@ bool writeWithoutNuls(const FileDescriptor& file, std::string_view text) {
       text.remove_prefix(1);
       continue;
     }
-    const ssize_t written = write(file.get(), text.data(), std::min(text.find('\0'), text.size()));
-    if (written < 0 && errno == EINTR) continue;
+    const std::size_t length = std::min(text.find('\0'), text.size());
+    const ssize_t written = uninterrupted([&] { return write(file.get(), text.data(), length); });
     if (written <= 0) return false;
     text.remove_prefix(written);
   }
@@ -51,13 +51,11 @@ std::string FileUtil::getFileAsString(const std::string& fileName) {
   std::size_t length = 0;
   while (true) {
     if (length == text.size()) text.resize(length + blockSize);
-    const ssize_t received = read(file.get(), text.data() + length, text.size() - length);
+    const ssize_t received =
+        uninterrupted([&] { return read(file.get(), text.data() + length, text.size() - length); });
+    if (received < 0) throw fileError(" There was a problem reading the file: ", fileName);
     if (received == 0) break;
-    if (received > 0) {
-      length += received;
-    } else if (errno != EINTR) {
-      throw fileError(" There was a problem reading the file: ", fileName);
-    }
+    length += received;
   }
   text.resize(length);
   return text;

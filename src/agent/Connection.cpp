@@ -4,25 +4,17 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "VqUtils/ErrorClass.h"
 #include "VqUtils/Text.h"
+#include "VqUtils/Uninterrupted.h"
 
 namespace vq {
 namespace {
 
 constexpr std::size_t receiveBlockSize = std::size_t{256} * 1024;
-
-/// The result of a system call, repeated for as long as signals interrupt it.
-template <class Call>
-auto uninterrupted(Call call) {
-  auto result = call();
-  while (result < 0 && errno == EINTR) result = call();
-  return result;
-}
 
 sockaddr_in ResolveName(const std::string& host) {
   const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};

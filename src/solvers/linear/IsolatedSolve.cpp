@@ -17,6 +17,7 @@
 #include "VqUtils/ErrorClass.h"
 #include "VqUtils/FileDescriptor.h"
 #include "VqUtils/Text.h"
+#include "VqUtils/Uninterrupted.h"
 #include "solvers/Failure.h"
 
 namespace vq {
@@ -103,8 +104,7 @@ void detachStandardInput() {
 /// Waits for the child and says how it ended.
 std::string endOf(pid_t child) {
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  uninterrupted([&] { return waitpid(child, &status, 0); });
   return WIFSIGNALED(status) ? strsignal(WTERMSIG(status))
                              : concat("exit status ", WEXITSTATUS(status));
 }
