@@ -29,7 +29,8 @@ endif()
 if(VQ_REVISION STREQUAL "")
   set(VQ_REVISION 0)
 endif()
-string(TIMESTAMP VQ_BUILD_DATE "%b %d %Y")
+include(BuildDate)
+vq_build_date(VQ_BUILD_DATE)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in
                ${PROJECT_BINARY_DIR}/src/VqUtils/BuildSettings.h @ONLY ESCAPE_QUOTES)

@@ -164,7 +164,7 @@ TEST(NumberText, AgreesWithTheCLibraryHalfwayBetweenDoubles) {
 TEST(VersionInfo, HasTheLinesThatCallersLookFor) {
   EXPECT_THAT(getVersionInfo(),
               testing::MatchesRegex("\n\nQuorvane Solver\nVq Version: [0-9]+\\.[0-9]+\\.[0-9]+\n"
-                                    "Build Date: [A-Z][a-z]{2} [0-9]+ [0-9]{4}\n"
+                                    "Build Date: [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4}\n"
                                     "SVN Version: [0-9]+\n\n"));
 }
 
