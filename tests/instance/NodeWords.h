@@ -9,7 +9,8 @@
 
 namespace vq::test {
 
-/// Unlinked nodes from words: a token name ("sum:3" with three slots), "x1" or a number.
+/// Unlinked nodes from words: a token name ("sum:3" with three slots), "x1", "0.5x1" (with the
+/// coefficient 0.5) or a number.
 inline OwnedList<VqnLNode> nodesOf(const std::string& words) {
   OwnedList<VqnLNode> nodes;
   std::istringstream stream(words);
@@ -19,8 +20,9 @@ inline OwnedList<VqnLNode> nodesOf(const std::string& words) {
     if (facts != nodeKinds.end()) {
       nodes.push_back(makeNode(facts->kind));
       if (name != word) nodes.back()->setNumberOfChildren(std::stoi(word.substr(name.size() + 1)));
-    } else if (word[0] == 'x') {
-      nodes.push_back(makeVariable(std::stoi(word.substr(1))));
+    } else if (const std::size_t x = word.find('x'); x != std::string::npos) {
+      nodes.push_back(
+          makeVariable(std::stoi(word.substr(x + 1)), x == 0 ? 1 : std::stod(word.substr(0, x))));
     } else {
       nodes.push_back(makeNumber(std::stod(word)));
     }

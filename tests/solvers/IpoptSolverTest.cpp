@@ -208,6 +208,36 @@ TEST(IpoptSolver, StepsBackFromPointsWhereAConstraintHasNoValue) {
   }
 }
 
+TEST(IpoptSolver, ATermWithAZeroFactorHasNoInfiniteSlope) {
+  // Minimise a^2 + b^2 with sqrt(0 a) + a + b >= 1: 0.5 at a = b = 0.5. Minimise (0 x)^1.5 +
+  // (x - 1)^2: 0 at x = 1. Where 0 a and 0 x are 0, the square root and the power are steep.
+  const std::string zero = "<number value='0'/>";
+  const Model circle{"min", {{0}, {0}}, {{1, {1, 1}, inf}}};
+  const Model line{"min", {{0, -inf, inf}}};
+  const struct {
+    std::string vqil;
+    double objective;
+  } cases[] = {
+      {vqilWith(circle, {{-1, node("plus", node("square", x(0)), node("square", x(1)))},
+                         {0, node("squareRoot", "<variable idx='0' coef='0'/>")}}),
+       0.5},
+      {vqilWith(line, {{-1, node("plus",
+                                 node("power", node("times", zero, x(0)), "<number value='1.5'/>"),
+                                 node("square", node("minus", x(0), "<number value='1'/>")))}}),
+       0},
+  };
+  const std::string checked = vqolOf({setting("derivative_test", "second-order", "string"),
+                                      setting("print_level", "4", "integer")});
+  for (const auto& model : cases) {
+    const std::string output = outputOf([&] {
+      const Answer answer = solve(model.vqil, checked);
+      EXPECT_EQ(answer.status, "locallyOptimal") << model.vqil;
+      EXPECT_THAT(answer.objective, isNear(model.objective));
+    });
+    EXPECT_THAT(output, HasSubstr("No errors detected by derivative checker."));
+  }
+}
+
 TEST(IpoptSolver, FailuresBecomeErrorResults) {
   const auto ofType = [](char type) { return vqilOf({"min", {{1, 0, 1, type}}}); };
   const std::string integers = failed + "Ipopt does not solve integer programs";

@@ -70,8 +70,12 @@ void TapeRecorder::applyUnary(Op op, double c) {
     a.value = expandUnary(op, a.value, c).value;
     return;
   }
-  if (op == Op::raiseTo && c == 0) {
-    a = {.value = 1, .firstLeaf = a.firstLeaf};
+  // A factor of exactly 0 wins over the operand, as in strongZeroProduct, and every base to the
+  // power 0 is 1: the result is a constant, on which no derivative and no entry of the Hessian
+  // can depend, whatever the operand's slope.
+  const bool isZero = (op == Op::scale || op == Op::reciprocal) && c == 0;
+  if (isZero || (op == Op::raiseTo && c == 0)) {
+    a = {.value = isZero ? 0.0 : 1.0, .firstLeaf = a.firstLeaf};
     return;
   }
   if (op == Op::shift ? c == 0 : (op == Op::scale || op == Op::raiseTo) && c == 1) return;

@@ -12,7 +12,9 @@ namespace vq {
 /// topmost operands by their result, and `endRow` takes the one that is left as the next row.
 ///
 /// Constants are folded and operands exchanged, but nothing is done that would round differently:
-/// a row has the value of its expression as written.
+/// a row has the value of its expression as written. The one exception is a term with a factor of
+/// exactly 0 (0 times a, a times 0, 0 / a): it is the constant 0, so that it has no derivatives,
+/// also where a is infinite or undefined.
 class TapeRecorder {
  public:
   explicit TapeRecorder(int variableCount);

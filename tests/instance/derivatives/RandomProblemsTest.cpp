@@ -103,7 +103,8 @@ class Problem {
                                                 "A erf 2 minus -2 power",
                                                 "E A sin power",
                                                 "A PI divide",
-                                                "2 A minus"};
+                                                "2 A minus",
+                                                "0 A times sqrt A plus"};
     if (depth == 0 || pick(8) == 0) {
       return pick(5) == 0 ? std::to_string(number()) : concat('x', pick(n));
     }
@@ -117,6 +118,10 @@ class Problem {
   static Variables addPattern(const VqnLNode& node, Pattern& pattern) {
     const NodeKind kind = node.kindCode;
     if (kind == NodeKind::variable) return {asVariable(node).idx};
+    if (kind == NodeKind::times && node.children()[0]->kindCode == NodeKind::number &&
+        asNumber(*node.children()[0]).value == 0) {
+      return {};  // 0 times anything is 0
+    }
     const auto cross = [&](const Variables& a, const Variables& b) {
       for (const int i : a) {
         for (const int j : b) pattern.insert(std::minmax(i, j));

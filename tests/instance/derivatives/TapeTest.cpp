@@ -58,6 +58,47 @@ TEST(Tape, SingularPointsSpoilNoOtherEntry) {
   }
 }
 
+// A term with a factor of exactly 0 is a constant, and so is an exponent made of constants: it adds
+// nothing to any derivative or to the Hessian's entries, even where the rest of the term has an
+// infinite slope. Each expression is both the objective and constraint 0.
+TEST(Tape, ATermWithAZeroFactorIsAConstantOnEveryPath) {
+  const struct {
+    const char* expression;
+    Vector x;
+    double value;
+    Vector gradient;
+    Entries hessian;
+  } cases[] = {
+      {"0x0 sqrt x0 plus", {1}, 1, {1}, {}},
+      {"0 x0 times 1.5 power x0 1 minus square plus", {1}, 0, {0}, {{{0, 0}, 2}}},
+      {"0 x0 divide sqrt x1 plus", {1, 2}, 2, {0, 1}, {}},
+      {"x0 sqrt 0 x1 product:3 x1 plus", {0, 5}, 5, {0, 1}, {}},
+      {"x0 0x1 power", {-2, 3}, 1, {0, 0}, {}},
+      {"x0 0x1 1 plus power x1 square plus", {-2, 3}, 7, {1, 6}, {{{1, 1}, 2}}},
+      {"x0 sum:0 power x1 plus", {-1, 4}, 5, {0, 1}, {}},
+      {"x0 sum:0 1 plus power x0 1 1 sum:2 power plus", {-3}, 6, {-5}, {{{0, 0}, 2}}},
+  };
+  for (const auto& [expression, x, value, gradient, hessian] : cases) {
+    SCOPED_TRACE(expression);
+    const int n = countOf(x);
+    const auto instance = blankInstance(n, 1, 1);
+    addNl(*instance, -1, fromPostfix(expression));
+    addNl(*instance, 0, fromPostfix(expression));
+
+    EXPECT_EQ(instance->calculateFunctionValue(-1, x.data(), true), value);
+    EXPECT_THAT(listed(instance->calculateObjectiveFunctionGradient(x.data(), -1, true)),
+                Pointwise(NanSensitiveDoubleEq(), gradient));
+    const auto row = instance->calculateConstraintFunctionGradient(x.data(), 0, false);
+    Vector jacobian(n);
+    for (int k = 0; k < row->number; ++k) jacobian[row->indexes[k]] += row->values[k];
+    EXPECT_THAT(jacobian, Pointwise(NanSensitiveDoubleEq(), gradient));
+    EXPECT_THAT(instance->forwardAD(0, x), ElementsAre(value, value));
+    EXPECT_THAT(instance->reverseAD(1, {0, 1}), Pointwise(NanSensitiveDoubleEq(), gradient));
+    const Entries found = entriesOf(instance->calculateHessian(x.data(), 0, true));
+    EXPECT_THAT(found, Pointwise(testing::Eq(), hessian));
+  }
+}
+
 /// The text, then `repeated` for i = 1 to count - 1, then `end`. # stands for variable i modulo
 /// `width`.
 std::string grown(std::string text, std::string_view repeated, int count, int width,
