@@ -100,7 +100,7 @@ void VariableArrays::fill(std::span<const std::unique_ptr<Variable>> list, int c
 }
 
 void ObjectiveArrays::fill(std::span<const std::unique_ptr<Objective>> list, int count) {
-  if (list.empty()) return;
+  if (list.empty() && count > 0) return;  // a count without a list is not an error
   list = definedEntries(list, count, "processObjectives(): obj element was never defined");
   resizeAll(list.size(), maxOrMins, coefficientNumbers, constants, weights);
   for (int k = 0; k < count; ++k) {
@@ -114,7 +114,7 @@ void ObjectiveArrays::fill(std::span<const std::unique_ptr<Objective>> list, int
 }
 
 void ConstraintArrays::fill(std::span<const std::unique_ptr<Constraint>> list, int count) {
-  if (list.empty()) return;
+  if (list.empty() && count > 0) return;  // a count without a list is not an error
   list = definedEntries(list, count, "processConstraints(): con element was never defined");
   resizeAll(list.size(), types, lowerBounds, upperBounds, constants);
   for (int i = 0; i < count; ++i) {
@@ -160,12 +160,15 @@ const QuadraticTerm& checkedTerm(const QuadraticTerm* term, InstanceSize size) {
 
 void CoefficientMatrices::fill(LinearConstraintCoefficients* coefficients, int count,
                                InstanceSize size) {
-  if (coefficients == nullptr || !coefficients->value) return;
-  const bool columnMajor = hasArray(coefficients->rowIdx);
-  if (columnMajor && hasArray(coefficients->colIdx)) {
+  transposed_.invalidate();
+  const bool columnMajor = coefficients != nullptr && hasArray(coefficients->rowIdx);
+  if (columnMajor && coefficients->value && hasArray(coefficients->colIdx)) {
     throw ErrorClass("ambiguous linear constraint coefficient major");
   }
-  if (!hasArray(coefficients->value)) return;
+  if (coefficients == nullptr || !hasArray(coefficients->value)) {
+    stored_.reset();  // a view of the arrays of an earlier fill would outlive them
+    return;
+  }
 
   SparseMatrix& matrix = ensure(stored_);
   matrix.deleteArrays = false;
@@ -179,7 +182,6 @@ void CoefficientMatrices::fill(LinearConstraintCoefficients* coefficients, int c
   checkMatrix(matrix, size);
 
   minorDimension_ = columnMajor ? size.constraints : size.variables;
-  transposed_.invalidate();
 }
 
 const SparseMatrix* CoefficientMatrices::inMajor(bool columnMajor) {
@@ -190,6 +192,14 @@ const SparseMatrix* CoefficientMatrices::inMajor(bool columnMajor) {
         stored_->indexes.data(), stored_->values.data(), minorDimension_);
   };
   return transposed_.get(false, transpose).get();
+}
+
+void DerivedArrays::treeChanged(bool sizesStay) {
+  if (!sizesStay) variableCount = objectiveCount = constraintCount = std::nullopt;
+  linearCoefficientCount = quadraticTermCount = nlElementCount = std::nullopt;
+  const auto invalidate = [](auto&... groups) { (groups.invalidate(), ...); };
+  invalidate(variables, objectives, constraints, variableNames, objectiveNames, constraintNames,
+             sparseObjectives, denseObjectives, matrices, quadraticTerms, quadraticRows);
 }
 
 }  // namespace vq

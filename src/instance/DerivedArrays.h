@@ -82,7 +82,8 @@ const QuadraticTerm& checkedTerm(const QuadraticTerm* term, InstanceSize size);
 /// The linear coefficients in both major orders: a view of the stored arrays, and their transpose.
 class CoefficientMatrices {
  public:
-  /// Views the `count` coefficients. Raises ErrorClass unless they form a matrix of that size.
+  /// Views the `count` coefficients; none without `coefficients`. Raises ErrorClass unless they
+  /// form a matrix of that size.
   void fill(LinearConstraintCoefficients* coefficients, int count, InstanceSize size);
 
   [[nodiscard]] bool storedColumnMajor() const { return !stored_ || stored_->columnMajor; }
@@ -121,6 +122,12 @@ struct DerivedArrays {
   Derived<CoefficientMatrices> matrices;
   Derived<std::unique_ptr<QuadraticTerms>> quadraticTerms;
   Derived<std::vector<int>> quadraticRows;
+
+  /// The tree has changed: every group is derived again on its next request, into the arrays that
+  /// it has, and the counts are read again. With `sizesStay`, the numbers of variables, objectives
+  /// and constraints are kept, so that a group keeps its sizes and nothing that borrows its arrays
+  /// is left pointing at freed memory.
+  void treeChanged(bool sizesStay);
 };
 
 }  // namespace vq

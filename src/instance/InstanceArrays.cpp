@@ -125,6 +125,12 @@ InstanceSize VqInstance::size() {
           .constraints = std::max(getConstraintNumber(), 0)};
 }
 
+void VqInstance::treeChanged() {
+  // The row trees, and the tape and evaluator on them, are made once for the numbers of their time
+  // and borrow the arrays; after them a builder changes values only.
+  derived_.treeChanged(/*sizesStay=*/rowTrees_.has_value());
+}
+
 void VqInstance::recount() {
   const InstanceSize remembered = size();
   derived_.variableCount = derived_.objectiveCount = derived_.constraintCount = std::nullopt;
@@ -255,8 +261,8 @@ std::span<const std::string> VqInstance::getConstraintNames() {
 CoefficientMatrices& VqInstance::matrices() {
   return derived_.matrices.get(m_bLinearCoefficientsModified, [&](CoefficientMatrices& matrices) {
     const int count = getLinearConstraintCoefficientNumber();
-    if (count <= 0) return;
-    matrices.fill(dataPart(&InstanceData::linearConstraintCoefficients), count, size());
+    matrices.fill(count > 0 ? dataPart(&InstanceData::linearConstraintCoefficients) : nullptr,
+                  count, size());
   });
 }
 
@@ -291,6 +297,7 @@ std::span<const std::unique_ptr<Nl>> VqInstance::nlElements() {
 
 const QuadraticTerms* VqInstance::getQuadraticTerms() {
   const auto fill = [&](std::unique_ptr<QuadraticTerms>& arrays) {
+    arrays.reset();
     if (getNumberOfQuadraticTerms() <= 0 || quadraticTermElements().empty()) return;
     const InstanceSize limits = size();
     arrays = std::make_unique<QuadraticTerms>();
@@ -307,6 +314,7 @@ const QuadraticTerms* VqInstance::getQuadraticTerms() {
 
 std::span<const int> VqInstance::getQuadraticRowIndexes() {
   return derived_.quadraticRows.get(false, [&](std::vector<int>& rows) {
+    rows.clear();
     const QuadraticTerms* terms = getQuadraticTerms();
     if (terms == nullptr) return;
     rows = terms->rowIndexes;

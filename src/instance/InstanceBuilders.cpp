@@ -87,6 +87,7 @@ bool VqInstance::setInstanceDescription(std::string_view description) {
 }
 
 bool VqInstance::setVariableNumber(int number) {
+  treeChanged();
   Variables& variables = ensure(ensure(instanceData).variables);
   if (number < 0) return false;
   setCount(variables.numberOfVariables, variables.var, number);
@@ -94,6 +95,7 @@ bool VqInstance::setVariableNumber(int number) {
 }
 
 bool VqInstance::setObjectiveNumber(int number) {
+  treeChanged();
   Objectives& objectives = ensure(ensure(instanceData).objectives);
   if (number < 0) return false;
   objectives.obj.clear();
@@ -102,6 +104,7 @@ bool VqInstance::setObjectiveNumber(int number) {
 }
 
 bool VqInstance::setConstraintNumber(int number) {
+  treeChanged();
   Constraints& constraints = ensure(ensure(instanceData).constraints);
   if (number < 0) return false;
   if (number == 0) constraints.con.clear();
@@ -111,6 +114,7 @@ bool VqInstance::setConstraintNumber(int number) {
 
 bool VqInstance::addVariable(int index, std::string_view name, double lowerBound, double upperBound,
                              char type) {
+  treeChanged();
   Variable* variable = newElement(dataPart(&InstanceData::variables), &Variables::numberOfVariables,
                                   &Variables::var, index);
   if (variable == nullptr) return false;
@@ -124,6 +128,7 @@ bool VqInstance::addVariable(int index, std::string_view name, double lowerBound
 bool VqInstance::addObjective(int index, std::string_view name, std::string_view maxOrMin,
                               double constant, double weight,
                               const SparseVector* objectiveCoefficients) {
+  treeChanged();
   Objective* objective =
       newElement(dataPart(&InstanceData::objectives), &Objectives::numberOfObjectives,
                  &Objectives::obj, objectivePosition(index));
@@ -139,6 +144,7 @@ bool VqInstance::addObjective(int index, std::string_view name, std::string_view
 
 bool VqInstance::addConstraint(int index, std::string_view name, double lowerBound,
                                double upperBound, double constant) {
+  treeChanged();
   Constraint* constraint = newElement(dataPart(&InstanceData::constraints),
                                       &Constraints::numberOfConstraints, &Constraints::con, index);
   if (constraint == nullptr) return false;
@@ -151,6 +157,7 @@ bool VqInstance::addConstraint(int index, std::string_view name, double lowerBou
 
 bool VqInstance::setVariables(int number, const std::string* names, const double* lowerBounds,
                               const double* upperBounds, const char* types) {
+  treeChanged();
   if (number <= 0) return false;
   auto& list = newElements(
       dataPart(&InstanceData::variables), &Variables::numberOfVariables, &Variables::var, number,
@@ -166,6 +173,7 @@ bool VqInstance::setVariables(int number, const std::string* names, const double
 bool VqInstance::setObjectives(int number, const std::string* names, const std::string* maxOrMins,
                                const double* constants, const double* weights,
                                const SparseVector* const* objectiveCoefficients) {
+  treeChanged();
   if (number < 0) return false;
   auto& list = newElements(
       dataPart(&InstanceData::objectives), &Objectives::numberOfObjectives, &Objectives::obj,
@@ -186,6 +194,7 @@ bool VqInstance::setObjectives(int number, const std::string* names, const std::
 
 bool VqInstance::setConstraints(int number, const std::string* names, const double* lowerBounds,
                                 const double* upperBounds, const double* constants) {
+  treeChanged();
   if (number <= 0) return number == 0;
   auto& list = newElements(dataPart(&InstanceData::constraints), &Constraints::numberOfConstraints,
                            &Constraints::con, number,
@@ -202,6 +211,7 @@ bool VqInstance::setLinearConstraintCoefficients(int numberOfValues, bool column
                                                  double* values, int valuesBegin, int valuesEnd,
                                                  int* indexes, int indexesBegin, int indexesEnd,
                                                  int* starts, int startsBegin, int startsEnd) {
+  treeChanged();
   if (numberOfValues < 0) return false;
   auto& coefficients = ensure(ensure(instanceData).linearConstraintCoefficients);
   if (numberOfValues == 0) return true;
@@ -222,6 +232,7 @@ bool VqInstance::setLinearConstraintCoefficients(int numberOfValues, bool column
 bool VqInstance::setQuadraticTerms(int number, const int* rowIndexes, const int* varOneIndexes,
                                    const int* varTwoIndexes, const double* coefficients, int begin,
                                    int end) {
+  treeChanged();
   if (number < 0 || !spans(begin, end, number)) return false;
   if (number == 0) {
     ensure(instanceData).quadraticCoefficients.reset();
@@ -245,6 +256,7 @@ bool VqInstance::setQuadraticTermsInNonlinearExpressions(int number, const int* 
                                                          const int* varOneIndexes,
                                                          const int* varTwoIndexes,
                                                          const double* coefficients) {
+  treeChanged();
   NonlinearExpressions& part = ensure(ensure(instanceData).nonlinearExpressions);
   part.nl.clear();
   for (int k = 0; k < number; ++k) {

@@ -153,6 +153,7 @@ void RowTrees::collectVariables() {
 
   rowVariableStarts_ = std::move(starts);
   rowVariables_ = std::move(variables);
+  quadraticTermsFolded_ = true;  // new Mod rows would no longer match these lists
   nonlinearVariables_.clear();
   for (int index = 0; index < countOf(lastSeenAt); ++index) {
     if (lastSeenAt[index] != nowhere) nonlinearVariables_.push_back(index);

@@ -42,7 +42,8 @@ class RowTrees {
   /// Starts the Mod map as a copy of the row map.
   void duplicate();
 
-  /// Adds the terms to the Mod trees. Without `nl` elements, the row map gets the new rows too.
+  /// Adds the terms to the Mod trees, unless the variables have been collected already. Without
+  /// `nl` elements, the row map gets the new rows too.
   void foldQuadraticTerms(std::span<const std::unique_ptr<QuadraticTerm>> terms);
 
   /// Finds the variables of the Mod trees. Raises ErrorClass for a tree that cannot be evaluated.

@@ -48,6 +48,10 @@ class VqInstance : public Comparable<VqInstance> {
   auto fields() const { return tieFields(instanceHeader, instanceData); }
 
   // ---- Builders (InstanceBuilders.cpp). They answer false to an argument that they refuse. ----
+  //
+  // A get-method after a builder derives its arrays again, but for the header texts that it has
+  // copied. Once the row trees are made, they and the numbers of variables, objectives and
+  // constraints stay as they were.
 
   bool setInstanceName(std::string_view name);
   bool setInstanceSource(std::string_view source);
@@ -345,6 +349,9 @@ class VqInstance : public Comparable<VqInstance> {
   const ConstraintArrays& constraintArrays();
   CoefficientMatrices& matrices();
   void recount();
+  /// Every builder that may change the data part calls this first, so that what the get-methods
+  /// have derived from it is derived again.
+  void treeChanged();
 
   /// With the row map built.
   RowTrees& rowTrees();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <vector>
 
 #include "Instances.h"
 #include "support/Observe.h"
@@ -165,6 +166,182 @@ TEST(Builders, NoQuadraticTermsRemoveThePart) {
   EXPECT_EQ(errorOf([&] { return instance->getNumberOfQuadraticTerms(); }), message);
   EXPECT_EQ(errorOf([&] { return instance->getQuadraticRowIndexes(); }), message);
   EXPECT_TRUE(instance->initForAlgDiff());
+}
+
+// ---- Builders after get-methods ----
+
+/// Stores a column-major matrix in copies that the instance owns, so that a builder that replaces
+/// them frees them.
+bool storeColumns(VqInstance& instance, std::vector<int> starts, std::vector<int> rows,
+                  std::vector<double> values) {
+  const int count = countOf(values);
+  starts.insert(starts.begin(), -1);
+  rows.insert(rows.begin(), -1);
+  values.insert(values.begin(), -1);
+  return instance.setLinearConstraintCoefficients(count, true, values.data(), 1, count, rows.data(),
+                                                  1, count, starts.data(), 1, countOf(starts) - 1);
+}
+
+/// 2 variables, 1 objective and 2 constraints, all with their defaults, and the matrix
+///   1 0
+///   2 3
+std::unique_ptr<VqInstance> builtInstance() {
+  auto instance = blankInstance(2, 1, 2);
+  storeColumns(*instance, {0, 2, 3}, {0, 1, 1}, {1, 2, 3});
+  return instance;
+}
+
+// Whatever a get-method has derived, the first one after a builder derives it again from the tree
+// as the builder left it. Under the sanitizers this shows too that nothing goes on reading arrays
+// that a builder has replaced.
+TEST(Builders, GetMethodsAfterABuilderDeriveAgain) {
+  const struct {
+    void (*ask)(VqInstance&);
+    void (*build)(VqInstance&);
+    void (*check)(VqInstance&);
+  } cases[] = {
+      {[](VqInstance& i) { i.getLinearConstraintCoefficientsInColumnMajor(); },
+       [](VqInstance& i) {
+         EXPECT_TRUE(storeColumns(i, {0, 2, 3}, {0, 1, 1}, {4, 5, 6}));
+       },
+       [](VqInstance& i) {
+         const SparseMatrix& rows = *i.getLinearConstraintCoefficientsInRowMajor();
+         EXPECT_THAT(rows.values, ElementsAre(4, 5, 6));
+         EXPECT_THAT(rows.indexes, ElementsAre(0, 0, 1));
+         EXPECT_THAT(i.getLinearConstraintCoefficientsInColumnMajor()->values,
+                     ElementsAre(4, 5, 6));
+       }},
+      {[](VqInstance& i) { i.getLinearConstraintCoefficientsInRowMajor(); },
+       [](VqInstance& i) {
+         EXPECT_TRUE(storeColumns(i, {0, 1, 3}, {1, 0, 1}, {4, 5, 6}));
+       },
+       [](VqInstance& i) {
+         const SparseMatrix& rows = *i.getLinearConstraintCoefficientsInRowMajor();
+         EXPECT_THAT(rows.starts, ElementsAre(0, 1, 3));
+         EXPECT_THAT(rows.indexes, ElementsAre(1, 0, 1));
+         EXPECT_THAT(rows.values, ElementsAre(5, 4, 6));
+       }},
+      {[](VqInstance& i) { i.getLinearConstraintCoefficientNumber(); },
+       [](VqInstance& i) {
+         EXPECT_TRUE(storeColumns(i, {0, 1, 2}, {0, 1}, {7, 8}));
+       },
+       [](VqInstance& i) {
+         EXPECT_EQ(i.getLinearConstraintCoefficientNumber(), 2);
+         EXPECT_THAT(i.getLinearConstraintCoefficientsInColumnMajor()->values, ElementsAre(7, 8));
+       }},
+      {[](VqInstance& i) { i.getVariableUpperBounds(); },
+       [](VqInstance& i) { EXPECT_TRUE(i.addVariable(1, "y", 0, 7, 'I')); },
+       [](VqInstance& i) {
+         EXPECT_THAT(listed(i.getVariableUpperBounds()), ElementsAre(infiniteBound, 7));
+         EXPECT_THAT(listed(i.getVariableNames()), ElementsAre("", "y"));
+         EXPECT_EQ(i.getNumberOfIntegerVariables(), 1);
+       }},
+      {[](VqInstance& i) { i.getVariableTypes(); },
+       [](VqInstance& i) { EXPECT_TRUE(i.setVariables(2, nullptr, nullptr, nullptr, "BI")); },
+       [](VqInstance& i) { EXPECT_THAT(listed(i.getVariableTypes()), ElementsAre('B', 'I')); }},
+      {[](VqInstance& i) { i.getVariableNumber(); },
+       [](VqInstance& i) {
+         EXPECT_TRUE(i.setVariableNumber(3) && i.addVariable(2, "z", 1, 2, 'C'));
+       },
+       [](VqInstance& i) {
+         EXPECT_EQ(i.getVariableNumber(), 3);
+         EXPECT_THAT(listed(i.getVariableLowerBounds()), ElementsAre(0, 0, 1));
+       }},
+      {[](VqInstance& i) { i.getDenseObjectiveCoefficients(); },
+       [](VqInstance& i) {
+         const TwoCoefficients two;
+         EXPECT_TRUE(i.addObjective(-1, "cost", "max", 1, 1, &two));
+       },
+       [](VqInstance& i) {
+         EXPECT_THAT(i.getDenseObjectiveCoefficients()[0], ElementsAre(6, 5));
+         EXPECT_THAT(listed(i.getObjectiveMaxOrMins()), ElementsAre("max"));
+         EXPECT_EQ(i.getObjectiveCoefficients()[0]->number, 2);
+       }},
+      {[](VqInstance& i) { i.getObjectiveConstants(); },
+       [](VqInstance& i) {
+         const double constants[] = {3, 4};
+         EXPECT_TRUE(i.setObjectiveNumber(2) &&
+                     i.setObjectives(2, nullptr, nullptr, constants, nullptr, nullptr));
+       },
+       [](VqInstance& i) { EXPECT_THAT(listed(i.getObjectiveConstants()), ElementsAre(3, 4)); }},
+      {[](VqInstance& i) { i.getConstraintTypes(); },
+       [](VqInstance& i) { EXPECT_TRUE(i.addConstraint(0, "c", 2, 2, 0)); },
+       [](VqInstance& i) { EXPECT_THAT(listed(i.getConstraintTypes()), ElementsAre('E', 'U')); }},
+      {[](VqInstance& i) { i.getConstraintUpperBounds(); },
+       [](VqInstance& i) {
+         const double upper[] = {5, 6};
+         EXPECT_TRUE(i.setConstraints(2, nullptr, nullptr, upper, nullptr));
+       },
+       [](VqInstance& i) { EXPECT_THAT(listed(i.getConstraintUpperBounds()), ElementsAre(5, 6)); }},
+      {[](VqInstance& i) { i.getConstraintNames(); },
+       [](VqInstance& i) { EXPECT_TRUE(i.setConstraintNumber(0)); },
+       [](VqInstance& i) {
+         EXPECT_EQ(i.getConstraintNumber(), 0);
+         EXPECT_THAT(i.getConstraintNames(), testing::IsEmpty());
+         EXPECT_EQ(i.getLinearConstraintCoefficientsInColumnMajor(), nullptr);
+       }},
+      {[](VqInstance& i) { i.getQuadraticRowIndexes(); },
+       [](VqInstance& i) {
+         const int rows[] = {1}, ones[] = {0}, twos[] = {1};
+         const double coefficients[] = {2};
+         EXPECT_TRUE(i.setQuadraticTerms(1, rows, ones, twos, coefficients, 0, 0));
+       },
+       [](VqInstance& i) {
+         ASSERT_NE(i.getQuadraticTerms(), nullptr);
+         EXPECT_THAT(i.getQuadraticTerms()->coefficients, ElementsAre(2));
+         EXPECT_THAT(listed(i.getQuadraticRowIndexes()), ElementsAre(1));
+       }},
+      {[](VqInstance& i) { i.getNumberOfQuadraticTerms(); },
+       [](VqInstance& i) { EXPECT_TRUE(i.setQuadraticTerms(0, {}, {}, {}, {}, 0, -1)); },
+       [](VqInstance& i) {
+         EXPECT_EQ(errorOf([&] { return i.getNumberOfQuadraticTerms(); }),
+                   "data object undefined in method getNumberOfQuadraticTerms()");
+       }},
+      {[](VqInstance& i) { i.getNumberOfNonlinearExpressions(); },
+       [](VqInstance& i) {
+         const int rows[] = {0}, ones[] = {0}, twos[] = {1};
+         const double coefficients[] = {2};
+         EXPECT_TRUE(i.setQuadraticTermsInNonlinearExpressions(1, rows, ones, twos, coefficients));
+       },
+       [](VqInstance& i) {
+         EXPECT_EQ(i.getNumberOfNonlinearExpressions(), 1);
+         EXPECT_EQ(i.getNonlinearExpressionTreeInInfix(0), "((2*x_0)*x_1)");
+       }},
+  };
+  for (int k = 0; const auto& [ask, build, check] : cases) {
+    SCOPED_TRACE(concat("case ", k++));
+    const auto instance = builtInstance();
+    ask(*instance);
+    build(*instance);
+    check(*instance);
+  }
+}
+
+// The row trees, the tape and what is built on them are made once, for the numbers of variables,
+// objectives and constraints of their time. A builder after them changes the arrays, but neither
+// those numbers nor the rows.
+TEST(Builders, AfterTheDerivativeSetUpTheRowsStay) {
+  const auto instance = builtInstance();
+  instance->setQuadraticTerms(0, {}, {}, {}, {}, 0, -1);
+  addNl(*instance, 0, makeNode(NodeKind::times, makeVariable(0), makeVariable(1)));
+  const double x[] = {2, 3}, y[] = {1, 1}, objLambda[] = {0}, conLambda[] = {1, 1};
+  ASSERT_EQ(instance->calculateLagrangianHessian(x, objLambda, conLambda, true, 2)->number, 1);
+
+  const int rows[] = {-1}, ones[] = {0}, twos[] = {0};
+  const double coefficients[] = {1};
+  EXPECT_TRUE(instance->setQuadraticTerms(1, rows, ones, twos, coefficients, 0, 0));
+  EXPECT_TRUE(instance->addQTermsToExressionTree());
+  EXPECT_EQ(instance->getNonlinearExpressionTreeMod(-1), nullptr);
+  EXPECT_EQ(instance->calculateLagrangianHessian(y, objLambda, conLambda, true, 2)->number, 1);
+
+  // row 0: x0 x1 + x0, row 1: 2 x0 + 3 x1 + its constant
+  EXPECT_EQ(instance->calculateFunctionValue(-1, x, true), 0);
+  EXPECT_TRUE(instance->addConstraint(1, "", 0, 20, 5));
+  EXPECT_TRUE(instance->setVariableNumber(3) && instance->setConstraintNumber(3));
+  EXPECT_EQ(instance->calculateAllConstraintFunctionValues(x, false)[0], 8);
+  EXPECT_THAT(listed(instance->calculateAllConstraintFunctionValues(x, true)), ElementsAre(8, 18));
+  EXPECT_EQ(instance->getVariableNumber(), 2);
+  EXPECT_THAT(listed(instance->getConstraintUpperBounds()), ElementsAre(infiniteBound, 20));
 }
 
 }  // namespace

@@ -135,8 +135,9 @@ TEST(RowTrees, TheSetUpRefusesWhatCannotBeEvaluatedEveryTime) {
 TEST(RowTrees, TheSetUpCountsAgain) {
   VqInstance instance;
   EXPECT_THAT(instance.getVariableTypes(), IsEmpty());
-  instance.setVariableNumber(1);
-  instance.addVariable(0, "", 0, 1, 'B');
+  Variables& variables = *instance.instanceData->variables;  // changed past the builders
+  variables.numberOfVariables = 1;
+  variables.var.push_back(std::make_unique<Variable>(Variable{{}, 0, 1, 'B', ""}));
   EXPECT_EQ(instance.getVariableNumber(), 0);
   instance.initializeNonLinearStructures();
   EXPECT_EQ(instance.getVariableNumber(), 1);
