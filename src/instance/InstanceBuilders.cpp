@@ -56,6 +56,12 @@ void setCoefficients(Objective& objective, const SparseVector* vector) {
   copyInto(objective.coef, &ObjCoef::value, vector->values.data());
 }
 
+/// Whether every one of the arrays is given.
+template <class... T>
+bool allGiven(const T*... arrays) {
+  return ((arrays != nullptr) && ...);
+}
+
 /// Whether the positions `begin` to `end` are `count` in number.
 bool spans(int begin, int end, int count) { return std::int64_t{end} - begin + 1 == count; }
 
@@ -238,10 +244,7 @@ bool VqInstance::setQuadraticTerms(int number, const int* rowIndexes, const int*
     ensure(instanceData).quadraticCoefficients.reset();
     return true;
   }
-  if (begin < 0 || rowIndexes == nullptr || varOneIndexes == nullptr || varTwoIndexes == nullptr ||
-      coefficients == nullptr) {
-    return false;
-  }
+  if (begin < 0 || !allGiven(rowIndexes, varOneIndexes, varTwoIndexes, coefficients)) return false;
   QuadraticCoefficients& part = ensure(ensure(instanceData).quadraticCoefficients);
   part.numberOfQuadraticTerms = number;
   part.qTerm = makeEntries<QuadraticTerm>(number);
@@ -257,6 +260,9 @@ bool VqInstance::setQuadraticTermsInNonlinearExpressions(int number, const int* 
                                                          const int* varTwoIndexes,
                                                          const double* coefficients) {
   treeChanged();
+  if (number > 0 && !allGiven(rowIndexes, varOneIndexes, varTwoIndexes, coefficients)) {
+    return false;
+  }
   NonlinearExpressions& part = ensure(ensure(instanceData).nonlinearExpressions);
   part.nl.clear();
   for (int k = 0; k < number; ++k) {

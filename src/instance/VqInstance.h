@@ -91,7 +91,8 @@ class VqInstance : public Comparable<VqInstance> {
   bool setQuadraticTerms(int number, const int* rowIndexes, const int* varOneIndexes,
                          const int* varTwoIndexes, const double* coefficients, int begin, int end);
 
-  /// Replaces the `nl` elements by one product of two variables for each term.
+  /// Replaces the `nl` elements by one product of two variables for each term. Like
+  /// setQuadraticTerms, it refuses terms with an absent array.
   bool setQuadraticTermsInNonlinearExpressions(int number, const int* rowIndexes,
                                                const int* varOneIndexes, const int* varTwoIndexes,
                                                const double* coefficients);

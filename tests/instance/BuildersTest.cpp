@@ -159,6 +159,24 @@ TEST(Builders, QuadraticTerms) {
   EXPECT_THAT(terms.coefficients, ElementsAre(4, 5));
 }
 
+TEST(Builders, QuadraticTermsAsNlElementsRefuseAbsentArrays) {
+  const auto instance = blankInstance(2, 0, 1);
+  addNl(*instance, 0, makeVariable(1));
+  const int rows[] = {0}, ones[] = {0}, twos[] = {1};
+  const double coefficients[] = {2};
+  for (int absent = 0; absent < 4; ++absent) {
+    EXPECT_FALSE(instance->setQuadraticTermsInNonlinearExpressions(
+        1, absent == 0 ? nullptr : rows, absent == 1 ? nullptr : ones, absent == 2 ? nullptr : twos,
+        absent == 3 ? nullptr : coefficients));
+  }
+  EXPECT_EQ(instance->getNonlinearExpressionTreeInInfix(0), "x_1");
+
+  const auto other = blankInstance(2, 0, 1);
+  EXPECT_TRUE(other->setQuadraticTermsInNonlinearExpressions(1, rows, ones, twos, coefficients));
+  EXPECT_EQ(other->getNonlinearExpressionTreeInInfix(0), "((2*x_0)*x_1)");
+  EXPECT_TRUE(other->setQuadraticTermsInNonlinearExpressions(0, {}, {}, {}, {}));
+}
+
 TEST(Builders, NoQuadraticTermsRemoveThePart) {
   const auto instance = blankInstance(1, 1, 0);
   EXPECT_TRUE(instance->setQuadraticTerms(0, {}, {}, {}, {}, 0, -1));
