@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "VqUtils/ErrorClass.h"
+#include "VqUtils/MemoryBudget.h"
 #include "option/OptimizationPaths.h"
 #include "option/VqOption.h"
 
@@ -56,6 +57,10 @@ std::span<const Value> spread(const List* list, Value List::Entry::*field, const
     throw ErrorClass(concat('"', axis.countName, "\" must be present to use dense methods"));
   }
   if (list == nullptr) return {};
+  // The count comes from the document, and a few bytes can declare more than memory holds.
+  if (!MemoryBudget().claim(n, sizeof(Value))) {
+    throw ErrorClass(concat(axis.countName, " is too large to fit in memory"));
+  }
 
   dense = Buffer<Value>::ofSize(n);
   std::fill(dense.begin(), dense.end(), unset);

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <functional>
@@ -250,6 +251,48 @@ TEST_F(FullOption, DenseQueriesCheckTheIndexes) {
   EXPECT_EQ(errorOf([&] { return full.getInitObjValuesDense(1); }), "Objective index out of range");
   EXPECT_EQ(errorOf([&] { return full.getInitConValuesDense(0); }),
             "Constraint index out of range");
+}
+
+/// Lowers the memory budget alone for as long as it lives: the budget heeds the smallest resource
+/// limit, and the kernel enforces none on the resident size.
+class ResidentSizeLimit {
+ public:
+  explicit ResidentSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_RSS, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_RSS, &lowered);
+  }
+  ~ResidentSizeLimit() { setrlimit(RLIMIT_RSS, &saved_); }
+  ResidentSizeLimit(const ResidentSizeLimit&) = delete;
+  ResidentSizeLimit& operator=(const ResidentSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+// A document may declare two billion variables for a few entries.
+TEST_F(FullOption, ADenseArrayMustFitInMemory) {
+  const ResidentSizeLimit limit(rlim_t{1} << 30);
+  const int huge = 2'000'000'000;
+  full.setNumberOfVariables(huge);
+  full.setNumberOfObjectives(huge);
+  full.setNumberOfConstraints(huge);
+  const std::pair<std::function<void()>, std::string_view> cases[] = {
+      {[&] { full.getInitVarValuesDense(); }, "numberOfVariables"},
+      {[&] { full.getInitVarValuesStringDense(); }, "numberOfVariables"},
+      {[&] { full.getInitBasisStatusDense(); }, "numberOfVariables"},
+      {[&] { full.getIntegerVariableBranchingWeightsDense(huge); }, "numberOfVariables"},
+      {[&] { full.getInitObjValuesDense(); }, "numberOfObjectives"},
+      {[&] { full.getInitObjLowerBoundsDense(); }, "numberOfObjectives"},
+      {[&] { full.getInitObjUpperBoundsDense(huge); }, "numberOfObjectives"},
+      {[&] { full.getInitConValuesDense(); }, "numberOfConstraints"},
+      {[&] { full.getInitDualVarLowerBoundsDense(); }, "numberOfConstraints"},
+      {[&] { full.getInitDualVarUpperBoundsDense(huge); }, "numberOfConstraints"}};
+  for (const auto& [query, count] : cases) {
+    EXPECT_EQ(errorOf(query), concat(count, " is too large to fit in memory"));
+  }
+  EXPECT_THAT(listed(full.getInitObjValuesDense(2)), ElementsAre(IsNan(), 11));
 }
 
 TEST(OptionQueries, NameTheFirstRecordThatIsAbsent) {
