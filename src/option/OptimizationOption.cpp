@@ -1,5 +1,7 @@
 #include "option/OptimizationOption.h"
 
+#include <cmath>
+
 namespace vq {
 
 using detail::appendIndexed;
@@ -12,10 +14,14 @@ namespace {
 constexpr std::string_view negativeSetSize =
     "the number of variables in the SOS cannot be negative.";
 
+/// The document has no form for a NaN group weight.
+constexpr std::string_view nanGroupWeight = "the group weight of the SOS cannot be NaN.";
+
 }  // namespace
 
 bool SOSWeights::copyFrom(const SOSWeights& source) {
   if (source.numberOfVar < 0) return refuseOption(negativeSetSize);
+  if (std::isnan(source.groupWeight)) return refuseOption(nanGroupWeight);
   sosIdx = source.sosIdx;
   groupWeight = source.groupWeight;
   for (const auto& weight : countedEntries(source)) appendToList(*this, weight.get());
@@ -30,6 +36,7 @@ bool SOSVariableBranchingWeights::addSOS(int sosIdx, int numberOfVar, double gro
                                          const int* idx, const double* value) {
   if (sosIdx < 0) return refuseOption("the index of the SOS cannot be negative.");
   if (numberOfVar < 0) return refuseOption(negativeSetSize);
+  if (std::isnan(groupWeight)) return refuseOption(nanGroupWeight);
   SOSWeights set;
   set.sosIdx = sosIdx;
   set.groupWeight = groupWeight;

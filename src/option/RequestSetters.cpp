@@ -1,4 +1,6 @@
 // VqOption: the setters of the general, system, service and job parts.
+#include <cmath>
+
 #include "VqUtils/TreePaths.h"
 #include "option/VqOption.h"
 
@@ -10,6 +12,12 @@ using detail::Emptied;
 bool storeWord(std::string& field, std::string_view word, WordList words, std::string_view what) {
   if (!isOneOf(word, words)) return detail::refuseOption(concat(what, " not recognized."));
   return store(&field, word);
+}
+
+/// A limit or a time; a NaN has no form in the document.
+bool storeAmount(double& field, double value, std::string_view what) {
+  if (std::isnan(value)) return detail::refuseOption(concat(what, " value cannot be NaN."));
+  return store(&field, value);
 }
 
 }  // namespace
@@ -57,7 +65,7 @@ bool VqOption::setContactTransportType(std::string_view word) {
 }
 
 bool VqOption::setMinDiskSpace(double value) {
-  return store(&ensure(ensure(system).minDiskSpace).value, value);
+  return storeAmount(ensure(ensure(system).minDiskSpace).value, value, "disk space");
 }
 
 bool VqOption::setMinDiskSpaceUnit(std::string_view word) {
@@ -65,7 +73,7 @@ bool VqOption::setMinDiskSpaceUnit(std::string_view word) {
 }
 
 bool VqOption::setMinMemorySize(double value) {
-  return store(&ensure(ensure(system).minMemorySize).value, value);
+  return storeAmount(ensure(ensure(system).minMemorySize).value, value, "memory size");
 }
 
 bool VqOption::setMinMemoryUnit(std::string_view word) {
@@ -74,7 +82,7 @@ bool VqOption::setMinMemoryUnit(std::string_view word) {
 }
 
 bool VqOption::setMinCPUSpeed(double value) {
-  return store(&ensure(ensure(system).minCPUSpeed).value, value);
+  return storeAmount(ensure(ensure(system).minCPUSpeed).value, value, "CPU speed");
 }
 
 bool VqOption::setMinCPUSpeedUnit(std::string_view word) {
@@ -87,7 +95,9 @@ bool VqOption::setServiceType(std::string_view word) {
   return storeWord(ensure(service).type, word, serviceTypes, "service type");
 }
 
-bool VqOption::setMaxTime(double value) { return store(&ensure(ensure(job).maxTime).value, value); }
+bool VqOption::setMaxTime(double value) {
+  return storeAmount(ensure(ensure(job).maxTime).value, value, "time");
+}
 
 bool VqOption::setMaxTimeUnit(std::string_view word) {
   return storeWord(ensure(ensure(job).maxTime).unit, word, timeUnits, "time unit");

@@ -318,9 +318,16 @@ TEST(OptionQueries, NameTheFirstRecordThatIsAbsent) {
 TEST_F(FullOption, ARefusalIsPrintedAndChangesNothing) {
   OtherObjectiveOption negative;
   negative.numberOfObj = -1;
+  const double nan = std::nan("");
   const std::pair<std::function<bool()>, std::string> cases[] = {
       {[&] { return full.setInstanceLocationType("LOCAL"); }, "location type not recognized."},
       {[&] { return full.setMinCPUSpeedUnit("byte"); }, "CPU speed unit not recognized."},
+      {[&] { return full.setMinDiskSpace(nan); }, "disk space value cannot be NaN."},
+      {[&] { return full.setOptionDbl("minMemory", nan); }, "memory size value cannot be NaN."},
+      {[&] { return full.setMinCPUSpeed(nan); }, "CPU speed value cannot be NaN."},
+      {[&] { return full.setMaxTime(nan); }, "time value cannot be NaN."},
+      {[&] { return full.setAnotherSOSVariableBranchingWeight(0, 0, nan, nullptr, nullptr); },
+       "the group weight of the SOS cannot be NaN."},
       {[&] { return full.setAnOtherJobOption("", "v", "d"); },
        "the name of an option cannot be empty."},
       {[&] { return full.setAnotherFileToMake(""); }, "the path cannot be empty."},
@@ -359,8 +366,13 @@ TEST_F(FullOption, ARefusedReplacementLeavesItsListEmpty) {
   SOSWeights good;
   SOSWeights negative;
   negative.numberOfVar = -1;
-  SOSWeights* sets[] = {&good, &negative};
+  SOSWeights unweighted;
+  unweighted.groupWeight = std::nan("");
+  SOSWeights* sets[] = {&good, &negative, &unweighted};
   EXPECT_FALSE(full.setSOSVariableBranchingWeights(2, sets));
+  EXPECT_EQ(full.getNumberOfSOS(), 0);
+  EXPECT_EQ(outputOf([&] { EXPECT_FALSE(full.setSOSVariableBranchingWeights(1, sets + 2)); }),
+            "the group weight of the SOS cannot be NaN.\n");
   EXPECT_EQ(full.getNumberOfSOS(), 0);
   EXPECT_TRUE(full.setSOSVariableBranchingWeights(1, sets));
 }
