@@ -1,5 +1,6 @@
 #include "option/VqoLWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <type_traits>
@@ -39,6 +40,22 @@ void writeText(XmlOutput& out, std::string_view name, std::string_view text) {
   endWithText(out, name, text);
 }
 
+// Lists may hold empty slots, which are left out, and the count attribute says how many entries
+// follow, so that the reader finds as many as it is told.
+
+constexpr bool isWritten(const std::string& /*text*/) { return true; }
+
+template <class Entry>
+bool isWritten(const std::unique_ptr<Entry>& entry) {
+  return entry != nullptr;
+}
+
+template <ListHolder List>
+int writtenCount(const List& list) {
+  return static_cast<int>(std::ranges::count_if(
+      countedEntries(list), [](const auto& entry) { return isWritten(entry); }));
+}
+
 // The attributes of each kind of entry
 
 void writeAttributes(XmlOutput& out, const OtherOption& option) {
@@ -74,7 +91,7 @@ void writeAttributes(XmlOutput& out, const InitDualVarValue& dual) {
 }
 
 void writeAttributes(XmlOutput& out, const SOSWeights& set) {
-  out.attribute("sosIdx", set.sosIdx).attribute("numberOfVar", set.numberOfVar);
+  out.attribute("sosIdx", set.sosIdx).attribute("numberOfVar", writtenCount(set));
   out.attribute("groupWeight", numberToken(set.groupWeight));
 }
 
@@ -87,7 +104,9 @@ void writeAttributes(XmlOutput& out, const OtherOptionEntry<Kind>& entry) {
 template <OptionForSolver Option>
 void writeAttributes(XmlOutput& out, const Option& option) {
   out.attribute("name", option.name);
-  if constexpr (ListHolder<Option>) out.attribute(Option::listFields.countName, countField(option));
+  if constexpr (ListHolder<Option>) {
+    out.attribute(Option::listFields.countName, writtenCount(option));
+  }
   out.optionalAttribute("value", option.value).optionalAttribute("solver", option.solver);
   out.optionalAttribute("category", option.category).optionalAttribute("type", option.type);
   out.optionalAttribute("description", option.description);
@@ -105,7 +124,7 @@ void writeEntry(XmlOutput& out, std::string_view name, const std::string& text) 
 
 template <class Entry>
 void writeEntry(XmlOutput& out, std::string_view name, const std::unique_ptr<Entry>& entry) {
-  if (!entry) return;
+  if (!isWritten(entry)) return;
   out << '<' << name;
   writeAttributes(out, *entry);
   if constexpr (ListHolder<Entry>) {
@@ -126,7 +145,7 @@ template <ListHolder List>
 void writeList(XmlOutput& out, std::string_view name, const std::unique_ptr<List>& list) {
   if (!list) return;
   out << '<' << name;
-  out.attribute(List::listFields.countName, countField(*list)) << ">\n";
+  out.attribute(List::listFields.countName, writtenCount(*list)) << ">\n";
   writeEntries(out, *list);
   out << "</" << name << ">\n";
 }
@@ -134,7 +153,7 @@ void writeList(XmlOutput& out, std::string_view name, const std::unique_ptr<List
 template <ListHolder List>
 void writeListUnlessEmpty(XmlOutput& out, std::string_view name,
                           const std::unique_ptr<List>& list) {
-  if (list && countField(*list) > 0) writeList(out, name, list);
+  if (list && writtenCount(*list) > 0) writeList(out, name, list);
 }
 
 // The general, system, service and job parts
@@ -233,7 +252,9 @@ template <ListHolder Section>
 void writeSection(XmlOutput& out, std::string_view name, const std::unique_ptr<Section>& section) {
   if (!section) return;
   out << '<' << name;
-  if (countField(*section) > 0) out.attribute(Section::listFields.countName, countField(*section));
+  if (const int count = writtenCount(*section); count > 0) {
+    out.attribute(Section::listFields.countName, count);
+  }
   out << ">\n";
   writeInitialValues(out, *section);
   writeEntries(out, *section);
