@@ -46,6 +46,14 @@ auto resizeList(Holder& holder, int n) {
   return countedEntries(holder);
 }
 
+/// Sets the count to n >= 0 and keeps every entry: slots are added, empty, only where the list has
+/// fewer than n.
+template <class Holder>
+void recount(Holder& holder, int n) {
+  if (std::ssize(entriesField(holder)) < n) entriesField(holder).resize(n);
+  countField(holder) = n;
+}
+
 /// Replaces the entries of the list by n default ones.
 template <class Holder>
 bool refill(Holder* holder, int n) {

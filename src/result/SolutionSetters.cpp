@@ -150,7 +150,7 @@ bool VqResult::setNumberOfObjectiveValues(int solIdx, int n) {
   if (n <= 0 || n > getObjectiveNumber()) return false;
   auto* list = create(createSolution(*this, solIdx), objectiveValueList);
   if (list == nullptr) return false;
-  resizeList(*list, n);
+  recount(*list, n);
   return true;
 }
 
@@ -158,7 +158,7 @@ bool VqResult::setNumberOfDualVariableValues(int solIdx, int n) {
   if (n <= 0 || n > getConstraintNumber()) return false;
   auto* list = create(createSolution(*this, solIdx), dualValueList);
   if (list == nullptr) return false;
-  resizeList(*list, n);
+  recount(*list, n);
   return true;
 }
 

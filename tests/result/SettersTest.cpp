@@ -155,6 +155,23 @@ TEST(ResultSetters, ARefilledListFitsTheNewCount) {
   EXPECT_EQ(r.getTimingInfoUnit(0), "second");
 }
 
+TEST(ResultSetters, SettingACountAgainLosesNoEntry) {
+  VqResult r;
+  r.setObjectiveNumber(3);
+  r.setConstraintNumber(3);
+  r.setSolutionNumber(1);
+  ASSERT_TRUE(r.setObjectiveValuesDense(0, numbers) && r.setDualVariableValuesDense(0, numbers));
+
+  EXPECT_TRUE(r.setNumberOfObjectiveValues(0, 1) && r.setNumberOfDualVariableValues(0, 2));
+  EXPECT_EQ(r.getNumberOfObjValues(0), 1);
+  EXPECT_EQ(r.getNumberOfDualValues(0), 2);
+  EXPECT_TRUE(r.setNumberOfObjectiveValues(0, 3) && r.setNumberOfDualVariableValues(0, 3));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(r.getObjValue(0, i), numbers[i]);
+    EXPECT_EQ(r.getDualValue(0, i), numbers[i]);
+  }
+}
+
 TEST(ResultComparison, SeesAChangeAtAnyDepthButNotTheCaches) {
   const VqResult original = test::fullResult();
   const std::function<bool(VqResult&)> changes[] = {
