@@ -1,4 +1,5 @@
 // The setters of the counts, the solution statuses and the value lists.
+#include <algorithm>
 #include <functional>
 
 #include "VqUtils/Conventions.h"
@@ -23,8 +24,13 @@ bool fillDense(List* list, const double* values, int n, IndexAt indexAt) {
   return true;
 }
 
-template <class List>
-bool fillSparse(List* list, const std::vector<IndexValuePair*>& pairs) {
+/// Fills the list at the path of the solution with the pairs; a missing pair is refused before
+/// anything is created.
+template <class Path>
+bool fillSparse(VqResult& result, int solIdx, const Path& path,
+                const std::vector<IndexValuePair*>& pairs) {
+  if (std::ranges::find(pairs, nullptr) != pairs.end()) return false;
+  auto* list = create(createSolution(result, solIdx), path);
   if (list == nullptr) return false;
   const auto slots = resizeList(*list, countOf(pairs));
   for (std::size_t i = 0; i < pairs.size(); ++i) {
@@ -126,16 +132,15 @@ bool VqResult::setConstraintValuesDense(int solIdx, const double* values) {
 
 bool VqResult::setPrimalVariableValuesSparse(int solIdx,
                                              const std::vector<IndexValuePair*>& pairs) {
-  return fillSparse(create(createSolution(*this, solIdx), primalValueList), pairs);
+  return fillSparse(*this, solIdx, primalValueList, pairs);
 }
 
 bool VqResult::setObjectiveValuesSparse(int solIdx, const std::vector<IndexValuePair*>& pairs) {
-  return pairs.empty() ||
-         fillSparse(create(createSolution(*this, solIdx), objectiveValueList), pairs);
+  return pairs.empty() || fillSparse(*this, solIdx, objectiveValueList, pairs);
 }
 
 bool VqResult::setDualVariableValuesSparse(int solIdx, const std::vector<IndexValuePair*>& pairs) {
-  return pairs.empty() || fillSparse(create(createSolution(*this, solIdx), dualValueList), pairs);
+  return pairs.empty() || fillSparse(*this, solIdx, dualValueList, pairs);
 }
 
 bool VqResult::setNumberOfPrimalVariableValues(int solIdx, int n) {

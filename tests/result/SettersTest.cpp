@@ -172,6 +172,21 @@ TEST(ResultSetters, SettingACountAgainLosesNoEntry) {
   }
 }
 
+TEST(ResultSetters, ASparseSetterRefusesAMissingPair) {
+  VqResult r;
+  r.setSolutionNumber(1);
+  IndexValuePair pair{.idx = 0, .value = 1.5};
+  const std::vector<IndexValuePair*> pairs = {&pair, nullptr};
+  EXPECT_FALSE(r.setPrimalVariableValuesSparse(0, pairs) || r.setObjectiveValuesSparse(0, pairs) ||
+               r.setDualVariableValuesSparse(0, pairs));
+  const VqResult solutionOnly = [] {
+    VqResult fresh;
+    fresh.setSolutionNumber(1);
+    return fresh;
+  }();
+  EXPECT_TRUE(r.IsEqual(&solutionOnly));
+}
+
 TEST(ResultComparison, SeesAChangeAtAnyDepthButNotTheCaches) {
   const VqResult original = test::fullResult();
   const std::function<bool(VqResult&)> changes[] = {
