@@ -229,5 +229,24 @@ TEST(ErrorDocument, IsToldFromOtherTexts) {
   for (const auto& [text, isError] : cases) EXPECT_EQ(isErrorDocument(text), isError) << text;
 }
 
+TEST(ErrorDocument, ReadsTheStatusTypeAsAnXmlParserDoes) {
+  const std::pair<std::string_view, bool> statuses[] = {
+      {R"(<generalStatus type="error"/>)", true},
+      {"<generalStatus\n  type = 'error' ></generalStatus>", true},
+      {R"(<generalStatus description="a > b" type="error"/>)", true},
+      {R"(<generalStatus description="was type='error'" type="normal"/>)", false},
+      {R"(<generalStatus description='type="error"'/>)", false},
+      {R"(<generalStatus subtype="error" type="warning"/>)", false},
+      {R"(<generalStatus>type="error"</generalStatus>)", false},
+      {R"(<generalStatusType type="error"/>)", false}};
+  for (const auto& [status, isError] : statuses) {
+    const std::string text = concat("<vqrl><general>", status, "</general></vqrl>");
+    const XmlDocument parsed(text);
+    ASSERT_TRUE(parsed.wellFormed()) << text;
+    EXPECT_EQ(parsed.text("/vqrl/general/generalStatus/@type") == "error", isError) << text;
+    EXPECT_EQ(isErrorDocument(text), isError) << text;
+  }
+}
+
 }  // namespace
 }  // namespace vq
