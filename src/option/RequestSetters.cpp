@@ -14,9 +14,10 @@ bool storeWord(std::string& field, std::string_view word, WordList words, std::s
   return store(&field, word);
 }
 
-/// A limit or a time; a NaN has no form in the document.
+/// A limit or a time. A NaN has no form in the document, and its reader refuses a negative one.
 bool storeAmount(double& field, double value, std::string_view what) {
   if (std::isnan(value)) return detail::refuseOption(concat(what, " value cannot be NaN."));
+  if (value < 0) return detail::refuseOption(concat(what, " value cannot be negative."));
   return store(&field, value);
 }
 
@@ -89,7 +90,10 @@ bool VqOption::setMinCPUSpeedUnit(std::string_view word) {
   return storeWord(ensure(ensure(system).minCPUSpeed).unit, word, cpuSpeedUnits, "CPU speed unit");
 }
 
-bool VqOption::setMinCPUNumber(int number) { return store(&ensure(system).minCPUNumber, number); }
+bool VqOption::setMinCPUNumber(int number) {
+  if (number < 0) return detail::refuseOption("CPU number cannot be negative.");
+  return store(&ensure(system).minCPUNumber, number);
+}
 
 bool VqOption::setServiceType(std::string_view word) {
   return storeWord(ensure(service).type, word, serviceTypes, "service type");

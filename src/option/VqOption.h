@@ -109,7 +109,7 @@ class VqOption : public Comparable<VqOption> {
   std::span<const std::string> getProcessesToKill() const;
 
   // The general, system, service and job parts: setters. Those of a type or a unit take only the
-  // words of its list.
+  // words of its list; those of an amount, a time or the CPU number refuse what is NaN or negative.
 
   bool setServiceURI(std::string_view text);
   bool setServiceName(std::string_view text);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
 
@@ -326,6 +327,10 @@ TEST_F(FullOption, ARefusalIsPrintedAndChangesNothing) {
       {[&] { return full.setOptionDbl("minMemory", nan); }, "memory size value cannot be NaN."},
       {[&] { return full.setMinCPUSpeed(nan); }, "CPU speed value cannot be NaN."},
       {[&] { return full.setMaxTime(nan); }, "time value cannot be NaN."},
+      {[&] { return full.setMaxTime(-1); }, "time value cannot be negative."},
+      {[&] { return full.setOptionDbl("minCPUSpeed", -DBL_MAX); },
+       "CPU speed value cannot be negative."},
+      {[&] { return full.setMinCPUNumber(-1); }, "CPU number cannot be negative."},
       {[&] { return full.setAnotherSOSVariableBranchingWeight(0, 0, nan, nullptr, nullptr); },
        "the group weight of the SOS cannot be NaN."},
       {[&] { return full.setAnOtherJobOption("", "v", "d"); },
