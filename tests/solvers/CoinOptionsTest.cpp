@@ -123,6 +123,37 @@ TEST(CoinOptions, ALimitDoesNotMakeAProblemInfeasible) {
             "dual objective limit reached");
 }
 
+TEST(CoinOptions, CbcNamesALimitOnlyWhenItCutTheRunShort) {
+  const std::string odd = vqilOf({"min", {{0, 0, 10, 'I'}, {0, 0, 10, 'I'}}, {{1, {2, 2}, 1}}});
+  // No subset of the weights sums to 201. The proof takes a thousand simplex iterations, yet no
+  // single solve more than 20.
+  const std::string knapsack = vqilOf({"min",
+                                       std::vector<Column>(8, {0, 0, 1, 'B'}),
+                                       {{201, {27, 31, 30, 66, 41, 59, 52, 97}, 201}}});
+  const std::string infeasible = "the integer program is infeasible";
+  const struct {
+    std::string vqil;
+    Option limit;
+    std::string description;
+  } cases[] = {
+      {odd, {"cbc", "maxIt", "1000000"}, infeasible},
+      {odd, {"osi", "OsiMaxNumIteration", "1000000", "OsiIntParam"}, infeasible},
+      {odd, {"cbc", "sec", "1000"}, infeasible},
+      {knapsack, {"cbc", "maxIt", "100"}, infeasible},
+      {knapsack, {"osi", "OsiMaxNumIteration", "100", "OsiIntParam"}, infeasible},
+      // A solve of the search cut short, one of the preprocessing, and the clock.
+      {vqilOfSample("p0033"),
+       {"osi", "OsiMaxNumIteration", "13", "OsiIntParam"},
+       "iteration limit reached"},
+      {vqilOfSample("p0548"), {"cbc", "maxIt", "70"}, "iteration limit reached"},
+      {vqilOfSample("p0201"), {"cbc", "sec", "0.001"}, "time limit reached"},
+  };
+  for (const auto& [vqil, limit, description] : cases) {
+    EXPECT_EQ(solveWith("cbc", vqil, vqolOf({limit})).description, description)
+        << limit.name << " = " << limit.value;
+  }
+}
+
 TEST(CoinOptions, APointOfCbcsThatIsNoSolutionIsNotDelivered) {
   // With this tolerance it finds x = 2.09, with and without preprocessing.
   const Option careless{"cbc", "primalTolerance", "0.5"};

@@ -4,8 +4,10 @@
 // is not the optimum. It is too valuable to switch off, so its answers are checked instead.
 
 #include <CbcModel.hpp>
+#include <ClpEventHandler.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -21,23 +23,43 @@ constexpr int smallProblemSize = 300;
 /// With fewer, an assertion in the library fails.
 constexpr int leastColumns = 3;
 
-/// The least of the values by which the libraries mean "no limit".
-constexpr int noIterationLimit = 9'999'999;
-
 constexpr double tolerance = 1e-5;
 
 double marginAround(double value) { return tolerance * std::max(1.0, std::abs(value)); }
 
-Ending endingOf(const CbcModel& model, bool hasDualObjectiveLimit) {
+/// Keeps the most iterations that any one simplex solve of a run has taken, on whichever copy of
+/// the problem: preprocessing and search work on copies, and the copies carry copies of it.
+class LongestSolve final : public ClpEventHandler {
+ public:
+  explicit LongestSolve(std::atomic<int>& longest) : longest_(&longest) {}
+
+  int event(Event /*which*/) override {
+    if (model_ != nullptr) {
+      const int iterations = model_->numberIterations();
+      int longest = longest_->load(std::memory_order_relaxed);
+      while (iterations > longest && !longest_->compare_exchange_weak(longest, iterations)) {
+      }
+    }
+    return -1;  // carry on
+  }
+
+  [[nodiscard]] ClpEventHandler* clone() const override { return new LongestSolve(*this); }
+
+ private:
+  std::atomic<int>* longest_;
+};
+
+Ending endingOf(const CbcModel& model, bool hasDualObjectiveLimit, int longestSolve) {
   if (model.isProvenOptimal()) return ending::optimal;
   if (model.isProvenInfeasible()) {
-    // It says so too when nothing beats a cutoff, or a limit has cut its preprocessing short.
+    // It says so too when nothing beats a cutoff, or when a limit has cut a solve short, in the
+    // search or in its preprocessing: it takes the unfinished solve for a proof.
     if (hasDualObjectiveLimit || std::abs(model.getCutoff()) < hugeNumber) {
       return ending::dualObjectiveLimit;
     }
     int iterationLimit = 0;
     model.solver()->getIntParam(OsiMaxNumIteration, iterationLimit);
-    if (iterationLimit < noIterationLimit) return ending::iterationLimit;
+    if (longestSolve >= iterationLimit) return ending::iterationLimit;
     return model.maximumSecondsReached() ? ending::timeLimit : ending::integerInfeasible;
   }
   if (model.isContinuousUnbounded()) return ending::relaxationUnbounded;
@@ -94,11 +116,15 @@ class CbcBackEnd final : public ClpSolver {
     std::vector<const char*> argv{"Vq"};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     argv.insert(argv.end(), {"-solve", "-quit"});
-    CbcModel model(osi_);
+    std::atomic<int> longestSolve = 0;
+    OsiClpSolverInterface watched(osi_);
+    LongestSolve watch(longestSolve);
+    watched.getModelPtr()->passInEventHandler(&watch);
+    CbcModel model(watched);
     CbcMain0(model);
     CbcMain1(countOf(argv), argv.data(), model);
 
-    LinearOutcome outcome{.ending = endingOf(model, hasDualObjectiveLimit())};
+    LinearOutcome outcome{.ending = endingOf(model, hasDualObjectiveLimit(), longestSolve)};
     if (model.bestSolution() != nullptr) {
       const double* values = model.solver()->getColSolution();
       outcome.values.assign(values, values + problem_->columnCount());
