@@ -8,15 +8,19 @@ find_package(BISON 3.8 REQUIRED)
 #
 # The library of one folder. Its headers, generated ones too, are included as "folder/File.h".
 # Sources ending in .l and .y go through flex and bison: Name.l or Name.y gives Name.cpp and Name.h
-# in the build tree.
+# in the build tree. The fatal messages of a scanner name its functions by its prefix.
 function(vq_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PUBLIC;PRIVATE")
   add_library(${name} STATIC)
+  set(scannerMessages ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ScannerMessages.cmake)
   foreach(source IN LISTS arg_SOURCES)
     cmake_path(GET source STEM stem)
     set(generated ${CMAKE_CURRENT_BINARY_DIR}/${stem})
     if(source MATCHES "\\.l$")
       flex_target(${stem} ${source} ${generated}.cpp DEFINES_FILE ${generated}.h)
+      add_custom_command(OUTPUT ${generated}.cpp APPEND
+                         COMMAND ${CMAKE_COMMAND} -D SCANNER=${generated}.cpp -P ${scannerMessages}
+                         DEPENDS ${scannerMessages})
       set_source_files_properties(${generated}.cpp PROPERTIES COMPILE_OPTIONS -Wno-unused-function)
       set(source ${generated}.cpp ${generated}.h)
     elseif(source MATCHES "\\.y$")

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "instance-formats/Documents.h"
+#include "instance-formats/VqiLScanner.h"
 
 namespace vq {
 namespace {
@@ -224,6 +225,16 @@ TEST(VqiLRefusals, CountsThatNoMemoryHolds) {
                   numberOfObjCoef="2000000000"/></objectives>)")}) {
     EXPECT_THAT(reportOf(documentWith(data)), HasSubstr("too large for the memory"));
   }
+}
+
+// The scanner's own faults end the process; their messages name its functions by its prefix.
+TEST(VqiLRefusals, FatalFaultsOfTheScanner) {
+  const ScannerHandle scanner =
+      makeScanner<VqiLParserData>(nullptr, vqillex_init_extra, vqillex_destroy);
+  EXPECT_EXIT(vqilset_lineno(2, scanner.get()), testing::ExitedWithCode(2),
+              "^vqilset_lineno called with no buffer\n$");
+  EXPECT_EXIT(vqilset_column(2, scanner.get()), testing::ExitedWithCode(2),
+              "^vqilset_column called with no buffer\n$");
 }
 
 TEST(VqiLRefusals, EveryPrefix) {

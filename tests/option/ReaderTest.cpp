@@ -5,6 +5,7 @@
 
 #include "FullDocument.h"
 #include "option/VqoLReader.h"
+#include "option/VqoLScanner.h"
 #include "support/Observe.h"
 
 namespace vq {
@@ -208,6 +209,15 @@ TEST(VqoLReader, RefusesEveryPrefixOfADocument) {
     EXPECT_THAT(refusalOf(fullDocument.substr(0, length)), testing::HasSubstr("See line number: "))
         << length;
   }
+}
+
+// The scanner's own faults end the process; their messages name its functions by its prefix.
+TEST(VqoLReader, FatalFaultsOfTheScanner) {
+  const ScannerHandle scanner = makeScanner<void>(nullptr, vqollex_init_extra, vqollex_destroy);
+  EXPECT_EXIT(vqolset_lineno(2, scanner.get()), testing::ExitedWithCode(2),
+              "^vqolset_lineno called with no buffer\n$");
+  EXPECT_EXIT(vqolset_column(2, scanner.get()), testing::ExitedWithCode(2),
+              "^vqolset_column called with no buffer\n$");
 }
 
 // A quadratic reader would not get through this.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "VqUtils/Scanning.h"
 #include "VqUtils/Text.h"
+#include "solver-service/OptionScanner.h"
 #include "solver-service/ScanOptions.h"
 #include "support/Observe.h"
 
@@ -94,6 +96,16 @@ TEST(ScanOptions, SwitchesSetTheirOwnFlag) {
               flags)
         << text;
   }
+}
+
+// The scanner's own faults end the process; their messages name its functions by its prefix.
+TEST(ScanOptions, FatalFaultsOfTheScanner) {
+  const ScannerHandle scanner =
+      makeScanner<vqOptionsStruc>(nullptr, vqsslex_init_extra, vqsslex_destroy);
+  EXPECT_EXIT(vqssset_lineno(2, scanner.get()), testing::ExitedWithCode(2),
+              "^vqssset_lineno called with no buffer\n$");
+  EXPECT_EXIT(vqssset_column(2, scanner.get()), testing::ExitedWithCode(2),
+              "^vqssset_column called with no buffer\n$");
 }
 
 }  // namespace

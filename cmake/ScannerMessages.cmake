@@ -1,0 +1,38 @@
+# Names a generated scanner's own functions in its fatal messages.
+#
+# usage: cmake -D SCANNER=Scanner.cpp -P ScannerMessages.cmake
+#
+# Flex writes the messages of its template as they stand, "out of dynamic memory in
+# yy_create_buffer()", whatever the prefix. This renames each function in them as the prefix renames
+# it in the code (flex's "#define yy_create_buffer vqil_create_buffer"), so that the message reads
+# "out of dynamic memory in vqil_create_buffer()". A function that the prefix leaves alone, such as
+# yy_get_next_buffer, keeps its name in the messages too. Only the texts given to YY_FATAL_ERROR
+# change.
+
+file(READ "${SCANNER}" code)
+
+# Pairs of the template's name and the scanner's.
+string(REGEX MATCHALL "\n#define yy[A-Za-z_]+ [A-Za-z_]+\n" renames "${code}")
+
+# Each message with the call that gives it, so that no other text is touched.
+string(REGEX MATCHALL "YY_FATAL_ERROR\\([ \t\n]*\"[^\";\n]*\"" messages "${code}")
+
+set(renamed 0)
+foreach(message IN LISTS messages)
+  set(rewritten "${message}")
+  foreach(rename IN LISTS renames)
+    string(REGEX MATCH "(yy[A-Za-z_]+) ([A-Za-z_]+)" pair "${rename}")
+    string(REGEX REPLACE "([^A-Za-z0-9_])${CMAKE_MATCH_1}([^A-Za-z0-9_])" "\\1${CMAKE_MATCH_2}\\2"
+                         rewritten "${rewritten}")
+  endforeach()
+  if(NOT rewritten STREQUAL message)
+    string(REPLACE "${message}" "${rewritten}" code "${code}")
+    math(EXPR renamed "${renamed} + 1")
+  endif()
+endforeach()
+
+# A template whose messages changed shape would otherwise pass through unnoticed.
+if(renamed EQUAL 0)
+  message(FATAL_ERROR "${SCANNER}: no fatal message names a function of the scanner")
+endif()
+file(WRITE "${SCANNER}" "${code}")
