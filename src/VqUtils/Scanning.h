@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "VqUtils/ErrorClass.h"
 #include "VqUtils/Text.h"
@@ -30,6 +31,28 @@ inline int feedScanner(std::string_view& unread, char* buffer, std::size_t room)
   const std::size_t length = unread.copy(buffer, room);
   unread.remove_prefix(length);
   return static_cast<int>(length);
+}
+
+/// A place in a scanned text.
+struct TextPosition {
+  int line = 1;
+  int column = 1;
+};
+
+/// Where a token lies: its first and last line and column. The grammars lend one to the scanner
+/// beside each token's value; the scanners leave it as it is, since the reports say where by the
+/// scanner's line number.
+struct TokenLocation {
+  TextPosition begin;
+  TextPosition end;
+};
+
+/// A scanner's return of a token that has a value: the value goes into the place that the grammar
+/// lends for it, and the kind is returned.
+template <class Slot, class Value>
+int valuedToken(Slot* slot, int kind, Value value) {
+  slot->template emplace<Value>(std::move(value));
+  return kind;
 }
 
 /// A scanner's refusal of a text that is no token.

@@ -2,8 +2,10 @@
 
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "instance-formats/Documents.h"
+#include "instance-formats/VqiLScanner.h"
 
 namespace vq {
 namespace {
@@ -163,6 +165,38 @@ TEST(VqiLReader, DepthIsLimitedButBreadthAndTokenLengthAreNot) {
   EXPECT_THAT(test::errorOf([&] { return valueOf(nested(5'000)); }), HasSubstr("memory exhausted"));
   EXPECT_EQ(valueOf("<sum>" + repeated(one, 50'000) + "</sum>"), 50'000);
   EXPECT_EQ(valueOf(std::string(5'000'000, ' ') + one), 1);
+}
+
+// The grammar lends the scanner the places of a token's value and location.
+TEST(VqiLReader, ScannerHandsEachValueToTheGrammar) {
+  using Token = VqiLGrammar::token;
+  static_assert(Token::QUOTE == 258 && Token::INTERVALEND == 258 + 101);
+  VqiLParserData data;
+  data.scan("<qTerm idx='-3'\n coef=\"2.5\"/>", 7);
+  void* scanner = data.scanner.get();
+  VqiLGrammar::value_type value;
+  VqiLGrammar::location_type location;
+  std::vector<int> kinds;
+  std::vector<std::string> values;
+  while (const int kind = vqillex(&value, &location, scanner)) {
+    kinds.push_back(kind);
+    if (kind == Token::QUOTE) values.emplace_back(1, value.as<char>());
+    if (kind == Token::INTEGER || kind == Token::DOUBLE)
+      values.push_back(concat(value.as<double>()));
+  }
+  EXPECT_THAT(kinds, ElementsAre(Token::QTERMSTART, Token::IDXATT, Token::QUOTE, Token::INTEGER,
+                                 Token::QUOTE, Token::COEFATT, Token::QUOTE, Token::DOUBLE,
+                                 Token::QUOTE, Token::ENDOFELEMENT));
+  EXPECT_THAT(values, ElementsAre("'", "-3", "'", "\"", "2.5", "\""));
+  EXPECT_EQ(vqilget_lineno(scanner), 8);
+  EXPECT_EQ(vqilget_lval(scanner), &value);
+  EXPECT_EQ(vqilget_lloc(scanner), &location);
+  VqiLGrammar::value_type otherValue;
+  VqiLGrammar::location_type otherLocation;
+  vqilset_lval(&otherValue, scanner);
+  vqilset_lloc(&otherLocation, scanner);
+  EXPECT_EQ(vqilget_lval(scanner), &otherValue);
+  EXPECT_EQ(vqilget_lloc(scanner), &otherLocation);
 }
 
 }  // namespace

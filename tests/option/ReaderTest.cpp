@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <regex>
+#include <vector>
 
 #include "FullDocument.h"
 #include "option/VqoLReader.h"
 #include "option/VqoLScanner.h"
+#include "option/vqol/VqoLInput.h"
 #include "support/Observe.h"
 
 namespace vq {
@@ -218,6 +220,34 @@ TEST(VqoLReader, FatalFaultsOfTheScanner) {
               "^vqolset_lineno called with no buffer\n$");
   EXPECT_EXIT(vqolset_column(2, scanner.get()), testing::ExitedWithCode(2),
               "^vqolset_column called with no buffer\n$");
+}
+
+// The grammar lends the scanner the places of a token's value and location.
+TEST(VqoLReader, ScannerHandsEachValueToTheGrammar) {
+  using Token = VqoLGrammar::token;
+  VqoLInput input;
+  input.start("<var idx=\"3\" name='a<b>'/>");
+  VqoLGrammar::value_type value;
+  VqoLGrammar::location_type location;
+  std::vector<int> kinds;
+  std::vector<std::string_view> values;
+  while (const int kind = vqollex(&value, &location, input.scanner())) {
+    kinds.push_back(kind);
+    if (kind == Token::INTEGER) values.push_back(value.as<VqoLNumber>().text);
+    if (kind == Token::ATTRIBUTETEXT) values.push_back(value.as<std::string_view>());
+  }
+  EXPECT_THAT(
+      kinds, ElementsAre(Token::VARSTART, Token::IDXATT, Token::QUOTE, Token::INTEGER, Token::QUOTE,
+                         Token::NAMEATT, Token::ATTRIBUTETEXT, Token::QUOTE, Token::ENDOFELEMENT));
+  EXPECT_THAT(values, ElementsAre("3", "a<b>"));
+  EXPECT_EQ(vqolget_lval(input.scanner()), &value);
+  EXPECT_EQ(vqolget_lloc(input.scanner()), &location);
+  VqoLGrammar::value_type otherValue;
+  VqoLGrammar::location_type otherLocation;
+  vqolset_lval(&otherValue, input.scanner());
+  vqolset_lloc(&otherLocation, input.scanner());
+  EXPECT_EQ(vqolget_lval(input.scanner()), &otherValue);
+  EXPECT_EQ(vqolget_lloc(input.scanner()), &otherLocation);
 }
 
 // A quadratic reader would not get through this.

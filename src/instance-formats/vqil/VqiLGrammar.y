@@ -5,13 +5,14 @@
 %define api.namespace {vq}
 %define api.parser.class {VqiLGrammar}
 %define api.value.type variant
-%define api.token.constructor
-%define api.token.raw
 %define parse.error verbose
+%locations
+%define api.location.type {TokenLocation}
 
 %code requires {
 #include <string>
 
+#include "VqUtils/Scanning.h"
 #include "instance-formats/vqil/NonlinearActions.h"
 #include "instance-formats/vqil/TimeDomainActions.h"
 #include "instance-formats/vqil/VqiLParserData.h"
@@ -21,11 +22,13 @@
 %parse-param {TimeDomainActions& timeDomain}
 
 %code provides {
-vq::VqiLGrammar::symbol_type vqillex(void* scanner);
+int vqillex(vq::VqiLGrammar::value_type* value, vq::VqiLGrammar::location_type* location,
+            void* scanner);
 }
 
 %code {
-#define yylex() (data.checkStackDepth(yystack_.size()), vqillex(data.scanner.get()))
+#define yylex(value, location) \
+  (data.checkStackDepth(yystack_.size()), vqillex(value, location, data.scanner.get()))
 }
 
 /* Syntax errors list the expected tokens in this order. */
@@ -265,7 +268,9 @@ intervalEnd: ENDOFELEMENT | GREATERTHAN INTERVALEND;
 
 %%
 
-void vq::VqiLGrammar::error(const std::string& message) { vqilerror(data, message); }
+void vq::VqiLGrammar::error(const location_type&, const std::string& message) {
+  vqilerror(data, message);
+}
 
 int vq::vqilparse(VqInstance& instance, VqiLParserData& data) {
   QuadraticActions quadratic(*instance.instanceData, data);

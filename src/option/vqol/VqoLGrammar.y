@@ -9,8 +9,8 @@
 %define api.namespace {vq}
 %define api.parser.class {VqoLGrammar}
 %define api.value.type variant
-%define api.token.constructor
-%define api.token.raw
+%locations
+%define api.location.type {TokenLocation}
 %expect 0
 
 %param {void* scanner}
@@ -19,11 +19,13 @@
 %code requires {
 #include <string_view>
 
+#include "VqUtils/Scanning.h"
 #include "option/vqol/VqoLParserData.h"
 }
 
 %code provides {
-vq::VqoLGrammar::symbol_type vqollex(void* scanner);
+int vqollex(vq::VqoLGrammar::value_type* value, vq::VqoLGrammar::location_type* location,
+            void* scanner);
 }
 
 %code {
@@ -441,4 +443,6 @@ solverOptionRest: ENDOFELEMENT | GREATERTHAN SOLVEROPTIONEND;
 
 %%
 
-void vq::VqoLGrammar::error(const std::string& message) { vqolerror(data.input(), message); }
+void vq::VqoLGrammar::error(const location_type&, const std::string& message) {
+  vqolerror(data.input(), message);
+}
