@@ -29,6 +29,8 @@ int vqillex(vq::VqiLGrammar::value_type* value, vq::VqiLGrammar::location_type* 
 %code {
 #define yylex(value, location) \
   (data.checkStackDepth(yystack_.size()), vqillex(value, location, data.scanner.get()))
+// The scanner keeps no locations, so a rule has none to work out.
+#define YYLLOC_DEFAULT(Current, Rhs, N) static_cast<void>(0)
 }
 
 /* Syntax errors list the expected tokens in this order. */

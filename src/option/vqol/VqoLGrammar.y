@@ -32,6 +32,8 @@ int vqollex(vq::VqoLGrammar::value_type* value, vq::VqoLGrammar::location_type* 
 #include "option/OptimizationPaths.h"
 
 #define yylex vqollex
+// The scanner keeps no locations, so a rule has none to work out.
+#define YYLLOC_DEFAULT(Current, Rhs, N) static_cast<void>(0)
 
 using namespace vq::optionPaths;
 using namespace vq::vqolRules;
