@@ -18,14 +18,17 @@ using Vector = std::vector<double>;
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
+/// An expression at a point, with its value, gradient and Hessian entries there.
+struct PointCase {
+  const char* expression;
+  Vector x;
+  double value;
+  Vector gradient;
+  Entries hessian;
+};
+
 TEST(Tape, SingularPointsSpoilNoOtherEntry) {
-  const struct {
-    const char* expression;
-    Vector x;
-    double value;
-    Vector gradient;
-    Entries hessian;
-  } cases[] = {
+  const PointCase cases[] = {
       {"x0 abs x1 abs plus", {0, -2}, 2, {0, -1}, {}},
       {"x0 3 power", {-2}, -8, {12}, {{{0, 0}, -12}}},
       {"x0 -2 power", {-2}, .25, {.25}, {{{0, 0}, .375}}},
@@ -62,13 +65,7 @@ TEST(Tape, SingularPointsSpoilNoOtherEntry) {
 // nothing to any derivative or to the Hessian's entries, even where the rest of the term has an
 // infinite slope. Each expression is both the objective and constraint 0.
 TEST(Tape, ATermWithAZeroFactorIsAConstantOnEveryPath) {
-  const struct {
-    const char* expression;
-    Vector x;
-    double value;
-    Vector gradient;
-    Entries hessian;
-  } cases[] = {
+  const PointCase cases[] = {
       {"0x0 sqrt x0 plus", {1}, 1, {1}, {}},
       {"0 x0 times 1.5 power x0 1 minus square plus", {1}, 0, {0}, {{{0, 0}, 2}}},
       {"0 x0 divide sqrt x1 plus", {1, 2}, 2, {0, 1}, {}},
