@@ -41,7 +41,9 @@ class VqInstance : public Comparable<VqInstance> {
   bool m_bLinearCoefficientsModified = false;
 
   /// Requests of order 0 do not record the derivative tape: until something else has, their values
-  /// come from evaluating the trees. The tape gives the same values, only faster.
+  /// come from evaluating the trees. The tape gives the same values, only faster, but for a term
+  /// with a factor of exactly 0, which it takes as 0 also where the term as written has no value
+  /// (0 ln x at x = 0).
   bool m_bValuesFromTrees = false;
 
   static constexpr std::string_view tracedAs = "VqInstance";
