@@ -28,7 +28,8 @@ constexpr double tolerance = 1e-5;
 double marginAround(double value) { return tolerance * std::max(1.0, std::abs(value)); }
 
 /// Keeps the most iterations that any one simplex solve of a run has taken, on whichever copy of
-/// the problem: preprocessing and search work on copies, and the copies carry copies of it.
+/// the problem: preprocessing and search work on copies, and the copies carry copies of it. With
+/// Cbc's `threads` option several copies solve at once, so they share one atomic count.
 class LongestSolve final : public ClpEventHandler {
  public:
   explicit LongestSolve(std::atomic<int>& longest) : longest_(&longest) {}
