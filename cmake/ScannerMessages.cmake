@@ -11,8 +11,9 @@
 
 file(READ "${SCANNER}" code)
 
-# Pairs of the template's name and the scanner's.
-string(REGEX MATCHALL "\n#define yy[A-Za-z_]+ [A-Za-z_]+\n" renames "${code}")
+# Pairs of the template's name and the scanner's, one a line. Some releases write them as
+# consecutive lines, so a match must not take the newline that the next one starts after.
+string(REGEX MATCHALL "#define yy[A-Za-z_]+ [A-Za-z_]+\n" renames "${code}")
 
 # Each message with the call that gives it, so that no other text is touched.
 string(REGEX MATCHALL "YY_FATAL_ERROR\\([ \t\n]*\"[^\";\n]*\"" messages "${code}")
@@ -35,4 +36,12 @@ endforeach()
 if(renamed EQUAL 0)
   message(FATAL_ERROR "${SCANNER}: no fatal message names a function of the scanner")
 endif()
+# Nor would a rename that was not found: only the template's static helper keeps its name.
+string(REGEX MATCHALL "YY_FATAL_ERROR\\([ \t\n]*\"[^\";\n]*\"" messages "${code}")
+foreach(message IN LISTS messages)
+  string(REPLACE "yy_get_next_buffer" "" rest "${message}")
+  if(rest MATCHES "[^A-Za-z0-9_](yy[A-Za-z_]+)")
+    message(FATAL_ERROR "${SCANNER}: a fatal message still names ${CMAKE_MATCH_1}: ${message}")
+  endif()
+endforeach()
 file(WRITE "${SCANNER}" "${code}")
