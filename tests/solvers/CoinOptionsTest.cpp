@@ -154,6 +154,20 @@ TEST(CoinOptions, CbcNamesALimitOnlyWhenItCutTheRunShort) {
   }
 }
 
+TEST(CoinOptions, CbcProvesNothingFromASolveThatALimitCutShort) {
+  // Here Cbc concludes from solves of the search cut short that 7665 is optimal; it is 7615.
+  for (const Option& limit :
+       {Option{"cbc", "maxIt", "81"}, Option{"osi", "OsiMaxNumIteration", "85", "OsiIntParam"}}) {
+    const Answer answer = solveWith("cbc", vqilOfSample("p0201"), vqolOf({limit}));
+    EXPECT_EQ(answer.status, "other") << limit.name;
+    EXPECT_EQ(answer.description, "iteration limit reached") << limit.name;
+    EXPECT_THAT(answer.objective, isNear(7665)) << limit.name;  // the point is kept
+  }
+  // Nothing can start: the limit, not "unknown", is why nothing is proven.
+  EXPECT_EQ(solveWith("cbc", vqilOfSample("p0201"), vqolOf({{"cbc", "maxIt", "0"}})).description,
+            "iteration limit reached");
+}
+
 TEST(CoinOptions, APointOfCbcsThatIsNoSolutionIsNotDelivered) {
   // With this tolerance it finds x = 2.09, with and without preprocessing.
   const Option careless{"cbc", "primalTolerance", "0.5"};
