@@ -180,6 +180,19 @@ TEST(CoinOptions, APointOfCbcsThatIsNoSolutionIsNotDelivered) {
   const Answer answer = solveWith("cbc", vqilOf(model), vqolOf({careless}));
   EXPECT_EQ(answer.description, "there are numerical difficulties");
   EXPECT_THAT(answer.values, IsEmpty());
+
+  // Where a limit has cut its solves short too, the limit is why nothing is proven.
+  Model cramped{"max", {{1, 0, 9, 'I'}, {1.1, 0, 9, 'I'}, {1.2, 0, 9, 'I'}, {1.3, 0, 9, 'I'}}, {}};
+  for (int r = 0; r < 40; ++r) {
+    std::vector<double> coefficients(4);
+    for (int k = 0; k < 4; ++k) coefficients[k] = 1 + ((7 * r + 13 * k) % 11) * 0.37;
+    cramped.rows.push_back({-inf, coefficients, 8.99 + 0.61 * r});
+  }
+  cramped.rows.resize(220, {-inf, {1, 1, 1, 1}, 99});
+  const Answer limited =
+      solveWith("cbc", vqilOf(cramped), vqolOf({careless, {"cbc", "maxIt", "3"}}));
+  EXPECT_EQ(limited.description, "iteration limit reached");
+  EXPECT_THAT(limited.values, IsEmpty());
 }
 
 TEST(CoinOptions, InitialValuesAreCheckedAndDoNoHarm) {

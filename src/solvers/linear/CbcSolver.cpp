@@ -180,8 +180,12 @@ class CbcBackEnd final : public ClpSolver {
            (isSound(outcome) && problem_->violationOf(outcome.values) <= tolerance);
   }
 
+  /// Without a point that is no solution. Where the user's limit has cut a solve short, that is
+  /// still why nothing is proven.
   [[nodiscard]] LinearOutcome ifSound(LinearOutcome outcome) const {
-    return isSound(outcome) ? std::move(outcome) : LinearOutcome{.ending = ending::abandoned};
+    if (isSound(outcome)) return outcome;
+    const bool cutShort = outcome.ending == ending::iterationLimit;
+    return {.ending = cutShort ? ending::iterationLimit : ending::abandoned};
   }
 
   /// The outcome, unless a short plain search proves a better one.
