@@ -154,6 +154,20 @@ TEST(CoinOptions, CbcNamesALimitOnlyWhenItCutTheRunShort) {
   }
 }
 
+TEST(CoinOptions, CbcProvesNothingFromASolveThatALimitCutShort) {
+  // Here Cbc concludes from solves of the search cut short that 7665 is optimal; it is 7615.
+  for (const Option& limit :
+       {Option{"cbc", "maxIt", "81"}, Option{"osi", "OsiMaxNumIteration", "85", "OsiIntParam"}}) {
+    const Answer answer = solveWith("cbc", vqilOfSample("p0201"), vqolOf({limit}));
+    EXPECT_EQ(answer.status, "other") << limit.name;
+    EXPECT_EQ(answer.description, "iteration limit reached") << limit.name;
+    EXPECT_THAT(answer.objective, isNear(7665)) << limit.name;  // the point is kept
+  }
+  // Nothing can start: the limit, not "unknown", is why nothing is proven.
+  EXPECT_EQ(solveWith("cbc", vqilOfSample("p0201"), vqolOf({{"cbc", "maxIt", "0"}})).description,
+            "iteration limit reached");
+}
+
 TEST(CoinOptions, APointOfCbcsThatIsNoSolutionIsNotDelivered) {
   // With this tolerance it finds x = 2.09, with and without preprocessing.
   const Option careless{"cbc", "primalTolerance", "0.5"};
@@ -166,6 +180,19 @@ TEST(CoinOptions, APointOfCbcsThatIsNoSolutionIsNotDelivered) {
   const Answer answer = solveWith("cbc", vqilOf(model), vqolOf({careless}));
   EXPECT_EQ(answer.description, "there are numerical difficulties");
   EXPECT_THAT(answer.values, IsEmpty());
+
+  // Where a limit has cut its solves short too, the limit is why nothing is proven.
+  Model cramped{"max", {{1, 0, 9, 'I'}, {1.1, 0, 9, 'I'}, {1.2, 0, 9, 'I'}, {1.3, 0, 9, 'I'}}, {}};
+  for (int r = 0; r < 40; ++r) {
+    std::vector<double> coefficients(4);
+    for (int k = 0; k < 4; ++k) coefficients[k] = 1 + ((7 * r + 13 * k) % 11) * 0.37;
+    cramped.rows.push_back({-inf, coefficients, 8.99 + 0.61 * r});
+  }
+  cramped.rows.resize(220, {-inf, {1, 1, 1, 1}, 99});
+  const Answer limited =
+      solveWith("cbc", vqilOf(cramped), vqolOf({careless, {"cbc", "maxIt", "3"}}));
+  EXPECT_EQ(limited.description, "iteration limit reached");
+  EXPECT_THAT(limited.values, IsEmpty());
 }
 
 TEST(CoinOptions, InitialValuesAreCheckedAndDoNoHarm) {

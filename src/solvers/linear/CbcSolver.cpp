@@ -7,8 +7,9 @@
 #include <ClpEventHandler.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <mutex>
+#include <set>
 #include <utility>
 
 #include "solvers/linear/CbcArguments.h"
@@ -27,47 +28,75 @@ constexpr double tolerance = 1e-5;
 
 double marginAround(double value) { return tolerance * std::max(1.0, std::abs(value)); }
 
-/// Keeps the most iterations that any one simplex solve of a run has taken, on whichever copy of
-/// the problem: preprocessing and search work on copies, and the copies carry copies of it. With
-/// Cbc's `threads` option several copies solve at once, so they share one atomic count.
-class LongestSolve final : public ClpEventHandler {
+/// The iteration limits at which simplex solves of a run have stopped, on whichever copy of the
+/// problem: preprocessing and search work on copies, and the copies carry copies of the watch. With
+/// Cbc's `threads` option several copies solve at once.
+class IterationStops {
  public:
-  explicit LongestSolve(std::atomic<int>& longest) : longest_(&longest) {}
+  void add(int limit) {
+    const std::scoped_lock lock(mutex_);
+    limits_.insert(limit);
+  }
 
-  int event(Event /*which*/) override {
-    if (model_ != nullptr) {
-      const int iterations = model_->numberIterations();
-      int longest = longest_->load(std::memory_order_relaxed);
-      while (iterations > longest && !longest_->compare_exchange_weak(longest, iterations)) {
-      }
+  [[nodiscard]] bool reached(int limit) const {
+    const std::scoped_lock lock(mutex_);
+    return limits_.contains(limit);
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::set<int> limits_;
+};
+
+class StopWatch final : public ClpEventHandler {
+ public:
+  explicit StopWatch(IterationStops& stops) : stops_(&stops) {}
+
+  int event(Event which) override {
+    // Clp tells of a stop by its status, but the primal simplex method, called from the dual one,
+    // stops after an iteration's event without another. Strong branching solves from a hot start
+    // under a limit of its own and needs no finished solve: such a stop says nothing of the user's
+    // limit, even where the two are equal.
+    if (model_ != nullptr && model_->numberIterations() >= model_->maximumIterations() &&
+        (which == endOfIteration || model_->problemStatus() == stoppedStatus) &&
+        (model_->specialOptions() & (inFastDual | mayStopUnfinished)) == 0) {
+      stops_->add(model_->maximumIterations());
     }
     return -1;  // carry on
   }
 
-  [[nodiscard]] ClpEventHandler* clone() const override { return new LongestSolve(*this); }
+  [[nodiscard]] ClpEventHandler* clone() const override { return new StopWatch(*this); }
 
  private:
-  std::atomic<int>* longest_;
+  // Clp's codes.
+  static constexpr int stoppedStatus = 3;
+  static constexpr unsigned inFastDual = 16384;
+  static constexpr unsigned mayStopUnfinished = 1048576;
+
+  IterationStops* stops_;
 };
 
-Ending endingOf(const CbcModel& model, bool hasDualObjectiveLimit, int longestSolve) {
-  if (model.isProvenOptimal()) return ending::optimal;
+/// `cutShort`: a solve has stopped at the user's iteration limit. Cbc takes such a solve for a
+/// finished one and concludes from it: then it has proven neither optimality nor infeasibility,
+/// and the limit is named unless a cutoff or another limit has ended the run.
+Ending endingOf(const CbcModel& model, bool hasDualObjectiveLimit, bool cutShort) {
+  if (model.isProvenOptimal()) return cutShort ? ending::iterationLimit : ending::optimal;
   if (model.isProvenInfeasible()) {
-    // It says so too when nothing beats a cutoff, or when a limit has cut a solve short, in the
-    // search or in its preprocessing: it takes the unfinished solve for a proof.
+    // It says so too when nothing beats a cutoff, or when the clock has cut a solve short.
     if (hasDualObjectiveLimit || std::abs(model.getCutoff()) < hugeNumber) {
       return ending::dualObjectiveLimit;
     }
-    int iterationLimit = 0;
-    model.solver()->getIntParam(OsiMaxNumIteration, iterationLimit);
-    if (longestSolve >= iterationLimit) return ending::iterationLimit;
+    if (cutShort) return ending::iterationLimit;
     return model.maximumSecondsReached() ? ending::timeLimit : ending::integerInfeasible;
   }
   if (model.isContinuousUnbounded()) return ending::relaxationUnbounded;
-  if (model.isProvenDualInfeasible()) return ending::relaxationDualInfeasible;
+  if (model.isProvenDualInfeasible()) {
+    return cutShort ? ending::iterationLimit : ending::relaxationDualInfeasible;
+  }
   if (model.isNodeLimitReached()) return ending::nodeLimit;
   if (model.isSecondsLimitReached()) return ending::timeLimit;
   if (model.isSolutionLimitReached()) return ending::solutionLimit;
+  if (cutShort) return ending::iterationLimit;
   if (model.isAbandoned()) return ending::abandoned;
   return ending::unknown;
 }
@@ -117,15 +146,18 @@ class CbcBackEnd final : public ClpSolver {
     std::vector<const char*> argv{"Vq"};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     argv.insert(argv.end(), {"-solve", "-quit"});
-    std::atomic<int> longestSolve = 0;
+    IterationStops stops;
     OsiClpSolverInterface watched(osi_);
-    LongestSolve watch(longestSolve);
+    StopWatch watch(stops);
     watched.getModelPtr()->passInEventHandler(&watch);
     CbcModel model(watched);
     CbcMain0(model);
     CbcMain1(countOf(argv), argv.data(), model);
 
-    LinearOutcome outcome{.ending = endingOf(model, hasDualObjectiveLimit(), longestSolve)};
+    int iterationLimit = 0;  // the user's, by either option
+    model.solver()->getIntParam(OsiMaxNumIteration, iterationLimit);
+    LinearOutcome outcome{
+        .ending = endingOf(model, hasDualObjectiveLimit(), stops.reached(iterationLimit))};
     if (model.bestSolution() != nullptr) {
       const double* values = model.solver()->getColSolution();
       outcome.values.assign(values, values + problem_->columnCount());
@@ -148,8 +180,12 @@ class CbcBackEnd final : public ClpSolver {
            (isSound(outcome) && problem_->violationOf(outcome.values) <= tolerance);
   }
 
+  /// Without a point that is no solution. Where the user's limit has cut a solve short, that is
+  /// still why nothing is proven.
   [[nodiscard]] LinearOutcome ifSound(LinearOutcome outcome) const {
-    return isSound(outcome) ? std::move(outcome) : LinearOutcome{.ending = ending::abandoned};
+    if (isSound(outcome)) return outcome;
+    const bool cutShort = outcome.ending == ending::iterationLimit;
+    return {.ending = cutShort ? ending::iterationLimit : ending::abandoned};
   }
 
   /// The outcome, unless a short plain search proves a better one.
