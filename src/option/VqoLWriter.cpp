@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "VqUtils/Conventions.h"
 #include "VqUtils/DocumentFrame.h"
@@ -41,13 +43,69 @@ void writeText(XmlOutput& out, std::string_view name, std::string_view text) {
 }
 
 // Lists may hold empty slots, which are left out, and the count attribute says how many entries
-// follow, so that the reader finds as many as it is told.
+// follow, so that the reader finds as many as it is told. A null entry is an empty slot. So is a
+// text of nothing but blanks, which the reader refuses, and an entry that holds nothing but its
+// defaults where the reader leaves the slots that a document does not fill: those were not given.
 
-constexpr bool isWritten(const std::string& /*text*/) { return true; }
+bool isWritten(const std::string& text) {
+  return text.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+/// The entries of the lists whose reader demands exactly as many entries as their count.
+template <class Entry>
+constexpr bool fillsItsList = false;
+template <>
+constexpr bool fillsItsList<OtherOption> = true;
+template <>
+constexpr bool fillsItsList<SolverOption> = true;
+template <const OtherOptionKind& Kind>
+constexpr bool fillsItsList<OtherOptionEntry<Kind>> = true;
+
+// Whether two values are the same, a NaN being the same as a NaN.
+bool alike(double first, double second) {
+  return first == second || (std::isnan(first) && std::isnan(second));
+}
+template <class T>
+bool alike(const T& first, const T& second);
+template <class Entry>
+bool alike(const Counted<Entry>& first, const Counted<Entry>& second);
+template <class... Fields>
+bool alike(const std::tuple<Fields...>& first, const std::tuple<Fields...>& second);
+
+template <class T>
+bool alike(const std::unique_ptr<T>& first, const std::unique_ptr<T>& second) {
+  return first && second ? alike(first->fields(), second->fields()) : first == second;
+}
+
+template <class T>
+bool alike(const T& first, const T& second) {
+  return first == second;
+}
+
+template <class Entry>
+bool alike(const Counted<Entry>& first, const Counted<Entry>& second) {
+  return first.count == second.count &&
+         std::ranges::equal(first.entries, second.entries,
+                            [](const Entry& a, const Entry& b) { return alike(a, b); });
+}
+
+template <class... Fields>
+bool alike(const std::tuple<Fields...>& first, const std::tuple<Fields...>& second) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return (alike(std::get<I>(first), std::get<I>(second)) && ...);
+  }
+  (std::index_sequence_for<Fields...>{});
+}
 
 template <class Entry>
 bool isWritten(const std::unique_ptr<Entry>& entry) {
-  return entry != nullptr;
+  if (entry == nullptr) return false;
+  if constexpr (fillsItsList<Entry>) {
+    return true;
+  } else {
+    static const Entry unfilled;
+    return !alike(entry->fields(), unfilled.fields());
+  }
 }
 
 template <ListHolder List>
@@ -118,6 +176,7 @@ template <ListHolder List>
 void writeEntries(XmlOutput& out, const List& list);
 
 void writeEntry(XmlOutput& out, std::string_view name, const std::string& text) {
+  if (!isWritten(text)) return;
   out << '<' << name;
   endWithText(out, name, text);
 }
