@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <tuple>
 #include <type_traits>
-#include <utility>
 
 #include "VqUtils/Conventions.h"
 #include "VqUtils/DocumentFrame.h"
@@ -61,50 +59,13 @@ constexpr bool fillsItsList<SolverOption> = true;
 template <const OtherOptionKind& Kind>
 constexpr bool fillsItsList<OtherOptionEntry<Kind>> = true;
 
-// Whether two values are the same, a NaN being the same as a NaN.
-bool alike(double first, double second) {
-  return first == second || (std::isnan(first) && std::isnan(second));
-}
-template <class T>
-bool alike(const T& first, const T& second);
-template <class Entry>
-bool alike(const Counted<Entry>& first, const Counted<Entry>& second);
-template <class... Fields>
-bool alike(const std::tuple<Fields...>& first, const std::tuple<Fields...>& second);
-
-template <class T>
-bool alike(const std::unique_ptr<T>& first, const std::unique_ptr<T>& second) {
-  return first && second ? alike(first->fields(), second->fields()) : first == second;
-}
-
-template <class T>
-bool alike(const T& first, const T& second) {
-  return first == second;
-}
-
-template <class Entry>
-bool alike(const Counted<Entry>& first, const Counted<Entry>& second) {
-  return first.count == second.count &&
-         std::ranges::equal(first.entries, second.entries,
-                            [](const Entry& a, const Entry& b) { return alike(a, b); });
-}
-
-template <class... Fields>
-bool alike(const std::tuple<Fields...>& first, const std::tuple<Fields...>& second) {
-  return [&]<std::size_t... I>(std::index_sequence<I...>) {
-    return (alike(std::get<I>(first), std::get<I>(second)) && ...);
-  }
-  (std::index_sequence_for<Fields...>{});
-}
-
 template <class Entry>
 bool isWritten(const std::unique_ptr<Entry>& entry) {
   if (entry == nullptr) return false;
   if constexpr (fillsItsList<Entry>) {
     return true;
   } else {
-    static const Entry unfilled;
-    return !alike(entry->fields(), unfilled.fields());
+    return !holdsItsDefaults(*entry);
   }
 }
 
