@@ -2,10 +2,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "VqUtils/Elements.h"
@@ -53,38 +55,63 @@ bool isEqual(const T* first, const T* second) {
 
 namespace detail {
 
-/// Numbers and texts compare exactly, so a NaN equals nothing; elements compare deeply.
-template <class T>
+/// How numbers compare: exactly, so that a NaN equals nothing, or as values, a NaN matching a NaN.
+enum class Numbers { exact, asValues };
+
+template <Numbers Rule = Numbers::exact, class T>
+bool same(const std::unique_ptr<T>& first, const std::unique_ptr<T>& second);
+template <Numbers Rule = Numbers::exact, class Entry>
+bool same(const Counted<Entry>& first, const Counted<Entry>& second);
+template <Numbers Rule = Numbers::exact, class... Fields>
+bool same(const std::tuple<Fields...>& first, const std::tuple<Fields...>& second);
+
+/// Texts compare exactly; elements compare deeply, through IsEqual where numbers are exact.
+template <Numbers Rule = Numbers::exact, class T>
 bool same(const T& first, const T& second) {
-  if constexpr (requires { first.IsEqual(&second); }) {
+  if constexpr (Rule == Numbers::exact && requires { first.IsEqual(&second); }) {
     return first.IsEqual(&second);
+  } else if constexpr (requires { first.fields(); }) {
+    return same<Rule>(first.fields(), second.fields());
+  } else if constexpr (Rule == Numbers::asValues && std::is_floating_point_v<T>) {
+    return first == second || (std::isnan(first) && std::isnan(second));
   } else {
     return first == second;
   }
 }
 
-template <class T>
+template <Numbers Rule, class T>
 bool same(const std::unique_ptr<T>& first, const std::unique_ptr<T>& second) {
-  return isEqual(first.get(), second.get());
+  if constexpr (Rule == Numbers::exact) {
+    return isEqual(first.get(), second.get());
+  } else {
+    return first && second ? same<Rule>(*first, *second) : first == second;
+  }
 }
 
-template <class Entry>
+template <Numbers Rule, class Entry>
 bool same(const Counted<Entry>& first, const Counted<Entry>& second) {
   return first.count == second.count &&
          std::equal(first.entries.begin(), first.entries.end(), second.entries.begin(),
                     second.entries.end(),
-                    [](const Entry& a, const Entry& b) { return same(a, b); });
+                    [](const Entry& a, const Entry& b) { return same<Rule>(a, b); });
 }
 
-template <class... Fields>
+template <Numbers Rule, class... Fields>
 bool same(const std::tuple<Fields...>& first, const std::tuple<Fields...>& second) {
   return [&]<std::size_t... I>(std::index_sequence<I...>) {
-    return (same(std::get<I>(first), std::get<I>(second)) && ...);
+    return (same<Rule>(std::get<I>(first), std::get<I>(second)) && ...);
   }
   (std::index_sequence_for<Fields...>{});
 }
 
 }  // namespace detail
+
+/// Whether an element holds what it holds when it is made, a NaN matching a NaN.
+template <class T>
+bool holdsItsDefaults(const T& element) {
+  static const T made;
+  return detail::same<detail::Numbers::asValues>(element.fields(), made.fields());
+}
 
 /// Gives IsEqual to an element class that lists what is compared, in order:
 ///

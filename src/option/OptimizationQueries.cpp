@@ -1,5 +1,6 @@
 // VqOption: the queries of the optimization part.
 #include <algorithm>
+#include <new>
 #include <type_traits>
 
 #include "VqUtils/ErrorClass.h"
@@ -57,18 +58,26 @@ std::span<const Value> spread(const List* list, Value List::Entry::*field, const
     throw ErrorClass(concat('"', axis.countName, "\" must be present to use dense methods"));
   }
   if (list == nullptr) return {};
-  // The count comes from the document, and a few bytes can declare more than memory holds.
-  if (!MemoryBudget().claim(n, sizeof(Value))) {
-    throw ErrorClass(concat(axis.countName, " is too large to fit in memory"));
-  }
-
-  dense = Buffer<Value>::ofSize(n);
-  std::fill(dense.begin(), dense.end(), unset);
-  for (const auto& entry : countedEntries(*list)) {
-    if (!entry) continue;
-    const int position = axis.objectives ? objectivePosition(entry->idx) : entry->idx;
-    if (!inRange(position, n)) throw ErrorClass(std::string(axis.outOfRange));
-    dense[position] = (*entry).*field;
+  // The count comes from the document, and a few bytes can declare more than memory holds. The
+  // budget is what the machine or a limit allows in all, not what is still free, so the
+  // allocation can fail even so; the array of an earlier call is given back first.
+  const auto tooLarge = [&] {
+    return ErrorClass(concat(axis.countName, " is too large to fit in memory"));
+  };
+  if (!MemoryBudget().claim(n, sizeof(Value))) throw tooLarge();
+  dense = {};
+  try {
+    dense = Buffer<Value>::ofSize(n);
+    std::fill(dense.begin(), dense.end(), unset);
+    for (const auto& entry : countedEntries(*list)) {
+      if (!entry) continue;
+      const int position = axis.objectives ? objectivePosition(entry->idx) : entry->idx;
+      if (!inRange(position, n)) throw ErrorClass(std::string(axis.outOfRange));
+      dense[position] = (*entry).*field;
+    }
+  } catch (const std::bad_alloc&) {
+    dense = {};
+    throw tooLarge();
   }
   return dense;
 }

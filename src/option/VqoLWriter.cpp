@@ -41,13 +41,32 @@ void writeText(XmlOutput& out, std::string_view name, std::string_view text) {
 }
 
 // Lists may hold empty slots, which are left out, and the count attribute says how many entries
-// follow, so that the reader finds as many as it is told.
+// follow, so that the reader finds as many as it is told. A null entry is an empty slot. So is a
+// text of nothing but blanks, which the reader refuses, and an entry that holds nothing but its
+// defaults where the reader leaves the slots that a document does not fill: those were not given.
 
-constexpr bool isWritten(const std::string& /*text*/) { return true; }
+bool isWritten(const std::string& text) {
+  return text.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+/// The entries of the lists whose reader demands exactly as many entries as their count.
+template <class Entry>
+constexpr bool fillsItsList = false;
+template <>
+constexpr bool fillsItsList<OtherOption> = true;
+template <>
+constexpr bool fillsItsList<SolverOption> = true;
+template <const OtherOptionKind& Kind>
+constexpr bool fillsItsList<OtherOptionEntry<Kind>> = true;
 
 template <class Entry>
 bool isWritten(const std::unique_ptr<Entry>& entry) {
-  return entry != nullptr;
+  if (entry == nullptr) return false;
+  if constexpr (fillsItsList<Entry>) {
+    return true;
+  } else {
+    return !holdsItsDefaults(*entry);
+  }
 }
 
 template <ListHolder List>
@@ -118,6 +137,7 @@ template <ListHolder List>
 void writeEntries(XmlOutput& out, const List& list);
 
 void writeEntry(XmlOutput& out, std::string_view name, const std::string& text) {
+  if (!isWritten(text)) return;
   out << '<' << name;
   endWithText(out, name, text);
 }

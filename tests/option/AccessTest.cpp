@@ -3,7 +3,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <iostream>
 
 #include "FullDocument.h"
 #include "option/VqoLReader.h"
@@ -295,6 +297,36 @@ TEST_F(FullOption, ADenseArrayMustFitInMemory) {
   }
   EXPECT_THAT(listed(full.getInitObjValuesDense(2)), ElementsAre(IsNan(), 11));
 }
+
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer cannot start within a limit on address space
+// Under a limit of 1 GiB, each array fits in the budget on its own but not beside the first one,
+// which its cache keeps: the allocation fails, and the query refuses as for a count too large.
+TEST(OptionQueries, AnAllocationThatFailsIsRefusedAsATooLargeCount) {
+  const auto queriesUnderLimit = [] {
+    const rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
+    setrlimit(RLIMIT_AS, &limit);
+    VqOption option;
+    const int count = 90'000'000;
+    option.setNumberOfVariables(count);
+    option.setNumberOfObjectives(count);
+    option.setNumberOfConstraints(count);
+    option.setAnotherInitVarValue(0, 1);
+    option.setAnotherInitVarValueString(0, "x");
+    option.setAnotherInitObjValue(-1, 2);
+    option.setAnotherInitConValue(0, 3);
+    const std::function<void()> queries[] = {
+        [&] { option.getInitVarValuesDense(); }, [&] { option.getInitObjValuesDense(); },
+        [&] { option.getInitConValuesDense(); },
+        [&] { option.getInitVarValuesStringDense(20'000'000); }};
+    for (const auto& query : queries) std::cerr << errorOf(query) << '\n';
+    std::exit(0);
+  };
+  EXPECT_EXIT(queriesUnderLimit(), testing::ExitedWithCode(0),
+              "^\\(no error\\)\nnumberOfObjectives is too large to fit in memory\n"
+              "numberOfConstraints is too large to fit in memory\n"
+              "numberOfVariables is too large to fit in memory\n$");
+}
+#endif
 
 TEST(OptionQueries, NameTheFirstRecordThatIsAbsent) {
   VqOption option;

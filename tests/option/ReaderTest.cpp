@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
 #include <regex>
 #include <vector>
 
@@ -260,6 +263,29 @@ TEST(VqoLReader, ReadsAMillionValuesAndHugeTokens) {
       concat("vqol/optimization/variables/initialVariableValues numberOfVar='", n, "'"), entries));
   EXPECT_EQ(option->getInitVarValuesDense(n).back(), n - 1);
 }
+
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer cannot start within a limit on address space
+// The budget is what the limit allows in all: a list that fits in it can still find too little of
+// the limit free, and is refused as a count that is too large.
+TEST(VqoLReader, RefusesACountThatTheFreeMemoryCannotHold) {
+  const auto readUnderLimit = [] {
+    const rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
+    setrlimit(RLIMIT_AS, &limit);
+    const std::vector<char> held(std::size_t{600} << 20, 1);
+    for (const char* path : {"vqol/optimization/variables/initialVariableValues numberOfVar",
+                             "vqol/job/dependencies numberOfJobIDs"}) {
+      const std::string refusal = refusalOf(within(concat(path, "='15000000'"), ""));
+      std::cerr << refusal.substr(0, refusal.find('\n')) << '\n';
+    }
+    std::exit(held.back());
+  };
+  EXPECT_EXIT(
+      readUnderLimit(), testing::ExitedWithCode(1),
+      "^Input is either not valid or well formed: numberOfVar is too large to fit in memory\n"
+      "Input is either not valid or well formed: numberOfJobIDs is too large to fit in "
+      "memory\n$");
+}
+#endif
 
 // Changes each value of the document in turn, and so reaches every field of every class.
 TEST(OptionComparison, NoticesAChangeOfAnyValue) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "FullDocument.h"
 #include "option/VqoLReader.h"
@@ -139,6 +142,147 @@ TEST(VqoLWriter, CountsWhatItWritesAndWritesWhatItsReaderTakes) {
   const VqOption* readBack = nullptr;
   EXPECT_EQ(test::errorOf([&] { return readBack = reader.readVqoL(text); }), "(no error)");
   EXPECT_TRUE(plain.IsEqual(readBack));
+}
+
+// A list may hold fewer entries than its count says; the slots left over are no entries.
+TEST(VqoLWriter, WritesOnlyTheEntriesThatWereGiven) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"(<job><dependencies numberOfJobIDs="2"><jobID>a</jobID></dependencies>
+        <requiredDirectories numberOfPaths="2"><path>d</path></requiredDirectories>
+        <requiredFiles numberOfPaths="2"><path>f</path></requiredFiles>
+        <directoriesToMake numberOfPaths="1"></directoriesToMake>
+        <filesToMake numberOfPaths="3"><path>m</path></filesToMake>
+        <inputDirectoriesToMove numberOfPathPairs="2"><pathPair from="a" to="b"/>
+        </inputDirectoriesToMove><inputFilesToMove numberOfPathPairs="1"></inputFilesToMove>
+        <outputFilesToMove numberOfPathPairs="2"><pathPair from="c" to="d" makeCopy="true"/>
+        </outputFilesToMove><outputDirectoriesToMove numberOfPathPairs="3"></outputDirectoriesToMove>
+        <filesToDelete numberOfPaths="2"><path>x</path></filesToDelete>
+        <directoriesToDelete numberOfPaths="1"></directoriesToDelete>
+        <processesToKill numberOfProcesses="3"><process>p</process></processesToKill></job>)",
+       R"(<job>
+<dependencies numberOfJobIDs="1">
+<jobID>a</jobID>
+</dependencies>
+<requiredDirectories numberOfPaths="1">
+<path>d</path>
+</requiredDirectories>
+<requiredFiles numberOfPaths="1">
+<path>f</path>
+</requiredFiles>
+<filesToMake numberOfPaths="1">
+<path>m</path>
+</filesToMake>
+<inputDirectoriesToMove numberOfPathPairs="1">
+<pathPair from="a" to="b"/>
+</inputDirectoriesToMove>
+<outputFilesToMove numberOfPathPairs="1">
+<pathPair from="c" to="d" makeCopy="true"/>
+</outputFilesToMove>
+<filesToDelete numberOfPaths="1">
+<path>x</path>
+</filesToDelete>
+<processesToKill numberOfProcesses="1">
+<process>p</process>
+</processesToKill>
+</job>
+)"},
+      {R"(<optimization numberOfVariables="3"><variables numberOfOtherVariableOptions="2">
+        <initialVariableValues numberOfVar="3"><var idx="0" value="1"/><var idx="1" value="2"/>
+        </initialVariableValues>
+        <initialVariableValuesString numberOfVar="2"><var idx="2" value="s"/>
+        </initialVariableValuesString>
+        <initialBasisStatus numberOfVar="2"><var idx="1" value="atLower"/></initialBasisStatus>
+        <integerVariableBranchingWeights numberOfVar="2"><var idx="2" value="5"/>
+        </integerVariableBranchingWeights>
+        <sosVariableBranchingWeights numberOfSOS="2"><sos sosIdx="0" numberOfVar="3">
+        <var idx="1" value="3"/></sos></sosVariableBranchingWeights>
+        <other name="o" numberOfVar="0"></other></variables></optimization>)",
+       R"(<optimization numberOfVariables="3" >
+<variables numberOfOtherVariableOptions="1">
+<initialVariableValues numberOfVar="2">
+<var idx="0" value="1"/>
+<var idx="1" value="2"/>
+</initialVariableValues>
+<initialVariableValuesString numberOfVar="1">
+<var idx="2" value="s"/>
+</initialVariableValuesString>
+<initialBasisStatus numberOfVar="1">
+<var idx="1" value="atLower"/>
+</initialBasisStatus>
+<integerVariableBranchingWeights numberOfVar="1">
+<var idx="2" value="5"/>
+</integerVariableBranchingWeights>
+<sosVariableBranchingWeights numberOfSOS="1">
+<sos sosIdx="0" numberOfVar="1" groupWeight="1">
+<var idx="1" value="3"/>
+</sos>
+</sosVariableBranchingWeights>
+<other name="o" numberOfVar="0" type="string">
+</other>
+</variables>
+</optimization>
+)"},
+      // With no objective or constraint, the first index of each is out of range.
+      {R"(<optimization numberOfObjectives="0" numberOfConstraints="0"><objectives>
+        <initialObjectiveValues numberOfObj="1"></initialObjectiveValues>
+        <initialObjectiveBounds numberOfObj="2"></initialObjectiveBounds></objectives>
+        <constraints><initialConstraintValues numberOfCon="1"></initialConstraintValues>
+        <initialDualValues numberOfCon="1"></initialDualValues></constraints></optimization>)",
+       R"(<optimization numberOfObjectives="0"  numberOfConstraints="0" >
+<objectives>
+<initialObjectiveValues numberOfObj="0">
+</initialObjectiveValues>
+<initialObjectiveBounds numberOfObj="0">
+</initialObjectiveBounds>
+</objectives>
+<constraints>
+<initialConstraintValues numberOfCon="0">
+</initialConstraintValues>
+<initialDualValues numberOfCon="0">
+</initialDualValues>
+</constraints>
+</optimization>
+)"},
+      {R"(<optimization><objectives numberOfOtherObjectiveOptions="2">
+        <initialObjectiveValues numberOfObj="2"><obj idx="-2" value="4"/></initialObjectiveValues>
+        <initialObjectiveBounds numberOfObj="2"><obj idx="-1" lbValue="0"/>
+        </initialObjectiveBounds><other name="w" numberOfObj="1"><obj idx="-1" value="x"/></other>
+        </objectives><constraints numberOfOtherConstraintOptions="1">
+        <initialConstraintValues numberOfCon="2"><con idx="1" value="7"/></initialConstraintValues>
+        <initialDualValues numberOfCon="3"><con idx="1" ubDualValue="1"/></initialDualValues>
+        </constraints></optimization>)",
+       R"(<optimization>
+<objectives numberOfOtherObjectiveOptions="1">
+<initialObjectiveValues numberOfObj="1">
+<obj idx="-2" value="4"/>
+</initialObjectiveValues>
+<initialObjectiveBounds numberOfObj="1">
+<obj idx="-1" lbValue="0" ubValue="INF"/>
+</initialObjectiveBounds>
+<other name="w" numberOfObj="1" type="string">
+<obj idx="-1" value="x"/>
+</other>
+</objectives>
+<constraints>
+<initialConstraintValues numberOfCon="1">
+<con idx="1" value="7"/>
+</initialConstraintValues>
+<initialDualValues numberOfCon="1">
+<con idx="1" lbDualValue="0" ubDualValue="1"/>
+</initialDualValues>
+</constraints>
+</optimization>
+)"}};
+  for (const auto& [given, written] : cases) {
+    VqoLReader reader;
+    const std::string text =
+        VqoLWriter::writeVqoL(reader.readVqoL(concat("<vqol>", given, "</vqol>")));
+    EXPECT_EQ(text, writtenDocument(concat("\n", written)));
+    VqoLReader second;
+    VqOption* readBack = nullptr;
+    EXPECT_EQ(test::errorOf([&] { return readBack = second.readVqoL(text); }), "(no error)");
+    EXPECT_EQ(VqoLWriter::writeVqoL(readBack), text);
+  }
 }
 
 TEST(VqoLWriter, AJobIDCannotAddMarkup) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,7 +89,13 @@ class VqoLSlotsOf final : public VqoLSlots {
   std::string_view countName() const override { return List::listFields.countName; }
 
   bool allocate(int count, MemoryBudget& budget) override {
-    if (!fill(entriesField(list_), count, budget)) return false;
+    // The budget is what a limit allows in all, not what is still free: the allocation can fail
+    // even so, and leaves the list as it was.
+    try {
+      if (!fill(entriesField(list_), count, budget)) return false;
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
     countField(list_) = count;
     return true;
   }
