@@ -55,9 +55,9 @@ class VqInstance : public Comparable<VqInstance> {
   // A builder ends the life of what the get-methods handed out before it: arrays, matrices, trees,
   // patterns and the results of the derivative services. Every answer after it is for the instance
   // as it then stands; what was derived from the tree, the row trees, the tape and the Hessian
-  // pattern included, is derived again on the next request. A builder that refuses has changed
-  // nothing and ends nothing, but for the two objective setters below, which keep part of their
-  // work.
+  // pattern included, is derived again on the next request. A builder that refuses or raises has
+  // changed nothing and ends nothing, but for the two objective setters below, which refuse after
+  // part of their work.
 
   bool setInstanceName(std::string_view name);
   bool setInstanceSource(std::string_view source);
