@@ -194,8 +194,11 @@ const SparseMatrix* CoefficientMatrices::inMajor(bool columnMajor) {
   return transposed_.get(false, transpose).get();
 }
 
-void DerivedArrays::treeChanged(bool sizesStay) {
-  if (!sizesStay) variableCount = objectiveCount = constraintCount = std::nullopt;
+void DerivedArrays::treeChanged() {
+  instanceName.clear();
+  instanceSource.clear();
+  instanceDescription.clear();
+  variableCount = objectiveCount = constraintCount = std::nullopt;
   linearCoefficientCount = quadraticTermCount = nlElementCount = std::nullopt;
   const auto invalidate = [](auto&... groups) { (groups.invalidate(), ...); };
   invalidate(variables, objectives, constraints, variableNames, objectiveNames, constraintNames,

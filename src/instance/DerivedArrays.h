@@ -123,11 +123,9 @@ struct DerivedArrays {
   Derived<std::unique_ptr<QuadraticTerms>> quadraticTerms;
   Derived<std::vector<int>> quadraticRows;
 
-  /// The tree has changed: every group is derived again on its next request, into the arrays that
-  /// it has, and the counts are read again. With `sizesStay`, the numbers of variables, objectives
-  /// and constraints are kept, so that a group keeps its sizes and nothing that borrows its arrays
-  /// is left pointing at freed memory.
-  void treeChanged(bool sizesStay);
+  /// The tree has changed: the header texts and the counts are read again, and every group is
+  /// derived again on its next request, into the arrays that it has where their sizes allow.
+  void treeChanged();
 };
 
 }  // namespace vq

@@ -125,12 +125,6 @@ InstanceSize VqInstance::size() {
           .constraints = std::max(getConstraintNumber(), 0)};
 }
 
-void VqInstance::treeChanged() {
-  // The row trees, and the tape and evaluator on them, are made once for the numbers of their time
-  // and borrow the arrays; after them a builder changes values only.
-  derived_.treeChanged(/*sizesStay=*/rowTrees_.has_value());
-}
-
 void VqInstance::recount() {
   const InstanceSize remembered = size();
   derived_.variableCount = derived_.objectiveCount = derived_.constraintCount = std::nullopt;

@@ -14,14 +14,12 @@ void setCount(int& count, OwnedList<T>& list, int number) {
   if (countOf(list) < number) list.resize(number);
 }
 
-/// A new element in a slot that the count covers; null when there is no such slot.
+/// A slot that the count covers; null when there is no such slot.
 template <class Part, class T>
-T* newElement(Part* part, int Part::*count, OwnedList<T> Part::*list, int position) {
+std::unique_ptr<T>* slotOf(Part* part, int Part::*count, OwnedList<T> Part::*list, int position) {
   if (part == nullptr) return nullptr;
   const auto slots = firstEntries(part->*list, part->*count);
-  if (!inRange(position, countOf(slots))) return nullptr;
-  slots[position] = std::make_unique<T>();
-  return slots[position].get();
+  return inRange(position, countOf(slots)) ? &slots[position] : nullptr;
 }
 
 struct BulkMessages {
@@ -29,13 +27,13 @@ struct BulkMessages {
   const char* otherNumber;
 };
 
-/// Fills a list whose count must be `number` with new elements.
+/// The list of a part whose count must be `number`.
 template <class Part, class T>
-OwnedList<T>& newElements(Part* part, int Part::*count, OwnedList<T> Part::*list, int number,
+OwnedList<T>& listOfCount(Part* part, int Part::*count, OwnedList<T> Part::*list, int number,
                           BulkMessages messages) {
   if (part == nullptr) throw ErrorClass(messages.noPart);
   if (part->*count != number) throw ErrorClass(messages.otherNumber);
-  return part->*list = makeEntries<T>(number);
+  return part->*list;
 }
 
 /// Copies an array, if it is given, into one field of the elements.
@@ -77,42 +75,50 @@ void store(NumberList<T>& list, T* array, int begin, int end) {
 
 }  // namespace
 
+// Each builder calls treeChanged() once it knows that it changes the tree, and before it does.
+
 bool VqInstance::setInstanceName(std::string_view name) {
+  treeChanged();
   ensure(instanceHeader).name = name;
   return true;
 }
 
 bool VqInstance::setInstanceSource(std::string_view source) {
+  treeChanged();
   ensure(instanceHeader).source = source;
   return true;
 }
 
 bool VqInstance::setInstanceDescription(std::string_view description) {
+  treeChanged();
   ensure(instanceHeader).description = description;
   return true;
 }
 
+// A list part or the coefficient part that a builder creates has had nothing derived from it: every
+// get-method that reads it raises while it is absent, or reads it as empty.
+
 bool VqInstance::setVariableNumber(int number) {
-  treeChanged();
   Variables& variables = ensure(ensure(instanceData).variables);
   if (number < 0) return false;
+  treeChanged();
   setCount(variables.numberOfVariables, variables.var, number);
   return true;
 }
 
 bool VqInstance::setObjectiveNumber(int number) {
-  treeChanged();
   Objectives& objectives = ensure(ensure(instanceData).objectives);
   if (number < 0) return false;
+  treeChanged();
   objectives.obj.clear();
   setCount(objectives.numberOfObjectives, objectives.obj, number);
   return true;
 }
 
 bool VqInstance::setConstraintNumber(int number) {
-  treeChanged();
   Constraints& constraints = ensure(ensure(instanceData).constraints);
   if (number < 0) return false;
+  treeChanged();
   if (number == 0) constraints.con.clear();
   setCount(constraints.numberOfConstraints, constraints.con, number);
   return true;
@@ -120,54 +126,57 @@ bool VqInstance::setConstraintNumber(int number) {
 
 bool VqInstance::addVariable(int index, std::string_view name, double lowerBound, double upperBound,
                              char type) {
+  auto* slot = slotOf(dataPart(&InstanceData::variables), &Variables::numberOfVariables,
+                      &Variables::var, index);
+  if (slot == nullptr) return false;
   treeChanged();
-  Variable* variable = newElement(dataPart(&InstanceData::variables), &Variables::numberOfVariables,
-                                  &Variables::var, index);
-  if (variable == nullptr) return false;
-  variable->name = name;
-  variable->lb = lowerBound;
-  variable->ub = upperBound;
-  variable->type = knownType(type);
+  Variable& variable = *(*slot = std::make_unique<Variable>());
+  variable.name = name;
+  variable.lb = lowerBound;
+  variable.ub = upperBound;
+  variable.type = knownType(type);
   return true;
 }
 
 bool VqInstance::addObjective(int index, std::string_view name, std::string_view maxOrMin,
                               double constant, double weight,
                               const SparseVector* objectiveCoefficients) {
+  auto* slot = slotOf(dataPart(&InstanceData::objectives), &Objectives::numberOfObjectives,
+                      &Objectives::obj, objectivePosition(index));
+  if (slot == nullptr) return false;
   treeChanged();
-  Objective* objective =
-      newElement(dataPart(&InstanceData::objectives), &Objectives::numberOfObjectives,
-                 &Objectives::obj, objectivePosition(index));
-  if (objective == nullptr) return false;
-  objective->name = name;
+  Objective& objective = *(*slot = std::make_unique<Objective>());
+  objective.name = name;
   if (!isObjectiveSense(maxOrMin)) return false;
-  objective->maxOrMin = maxOrMin;
-  objective->constant = constant;
-  objective->weight = weight;
-  setCoefficients(*objective, objectiveCoefficients);
+  objective.maxOrMin = maxOrMin;
+  objective.constant = constant;
+  objective.weight = weight;
+  setCoefficients(objective, objectiveCoefficients);
   return true;
 }
 
 bool VqInstance::addConstraint(int index, std::string_view name, double lowerBound,
                                double upperBound, double constant) {
+  auto* slot = slotOf(dataPart(&InstanceData::constraints), &Constraints::numberOfConstraints,
+                      &Constraints::con, index);
+  if (slot == nullptr) return false;
   treeChanged();
-  Constraint* constraint = newElement(dataPart(&InstanceData::constraints),
-                                      &Constraints::numberOfConstraints, &Constraints::con, index);
-  if (constraint == nullptr) return false;
-  constraint->name = name;
-  constraint->lb = lowerBound;
-  constraint->ub = upperBound;
-  constraint->constant = constant;
+  Constraint& constraint = *(*slot = std::make_unique<Constraint>());
+  constraint.name = name;
+  constraint.lb = lowerBound;
+  constraint.ub = upperBound;
+  constraint.constant = constant;
   return true;
 }
 
 bool VqInstance::setVariables(int number, const std::string* names, const double* lowerBounds,
                               const double* upperBounds, const char* types) {
-  treeChanged();
   if (number <= 0) return false;
-  auto& list = newElements(
+  auto& list = listOfCount(
       dataPart(&InstanceData::variables), &Variables::numberOfVariables, &Variables::var, number,
       {"There is no variables object", "input number of variables not equal to number in class"});
+  treeChanged();
+  list = makeEntries<Variable>(number);
   copyInto(list, &Variable::name, names);
   copyInto(list, &Variable::lb, lowerBounds);
   copyInto(list, &Variable::ub, upperBounds);
@@ -179,12 +188,13 @@ bool VqInstance::setVariables(int number, const std::string* names, const double
 bool VqInstance::setObjectives(int number, const std::string* names, const std::string* maxOrMins,
                                const double* constants, const double* weights,
                                const SparseVector* const* objectiveCoefficients) {
-  treeChanged();
   if (number < 0) return false;
-  auto& list = newElements(
+  auto& list = listOfCount(
       dataPart(&InstanceData::objectives), &Objectives::numberOfObjectives, &Objectives::obj,
       number,
       {"there is no objectives object", "input number of objective not equal to number in class"});
+  treeChanged();
+  list = makeEntries<Objective>(number);
   copyInto(list, &Objective::name, names);
   for (int k = 0; maxOrMins != nullptr && k < number; ++k) {
     if (!isObjectiveSense(maxOrMins[k])) return false;
@@ -200,12 +210,13 @@ bool VqInstance::setObjectives(int number, const std::string* names, const std::
 
 bool VqInstance::setConstraints(int number, const std::string* names, const double* lowerBounds,
                                 const double* upperBounds, const double* constants) {
-  treeChanged();
   if (number <= 0) return number == 0;
-  auto& list = newElements(dataPart(&InstanceData::constraints), &Constraints::numberOfConstraints,
+  auto& list = listOfCount(dataPart(&InstanceData::constraints), &Constraints::numberOfConstraints,
                            &Constraints::con, number,
                            {"there is no constraints object",
                             "input number of constraints not equal to number in class"});
+  treeChanged();
+  list = makeEntries<Constraint>(number);
   copyInto(list, &Constraint::name, names);
   copyInto(list, &Constraint::lb, lowerBounds);
   copyInto(list, &Constraint::ub, upperBounds);
@@ -217,7 +228,6 @@ bool VqInstance::setLinearConstraintCoefficients(int numberOfValues, bool column
                                                  double* values, int valuesBegin, int valuesEnd,
                                                  int* indexes, int indexesBegin, int indexesEnd,
                                                  int* starts, int startsBegin, int startsEnd) {
-  treeChanged();
   if (numberOfValues < 0) return false;
   auto& coefficients = ensure(ensure(instanceData).linearConstraintCoefficients);
   if (numberOfValues == 0) return true;
@@ -226,6 +236,7 @@ bool VqInstance::setLinearConstraintCoefficients(int numberOfValues, bool column
       starts == nullptr || startsBegin < 0 || startsBegin >= startsEnd) {
     return false;
   }
+  treeChanged();
   coefficients.numberOfValues = numberOfValues;
   store(ensure(coefficients.start), starts, startsBegin, startsEnd);
   store(ensure(coefficients.value), values, valuesBegin, valuesEnd);
@@ -238,13 +249,14 @@ bool VqInstance::setLinearConstraintCoefficients(int numberOfValues, bool column
 bool VqInstance::setQuadraticTerms(int number, const int* rowIndexes, const int* varOneIndexes,
                                    const int* varTwoIndexes, const double* coefficients, int begin,
                                    int end) {
-  treeChanged();
   if (number < 0 || !spans(begin, end, number)) return false;
   if (number == 0) {
+    treeChanged();
     ensure(instanceData).quadraticCoefficients.reset();
     return true;
   }
   if (begin < 0 || !allGiven(rowIndexes, varOneIndexes, varTwoIndexes, coefficients)) return false;
+  treeChanged();
   QuadraticCoefficients& part = ensure(ensure(instanceData).quadraticCoefficients);
   part.numberOfQuadraticTerms = number;
   part.qTerm = makeEntries<QuadraticTerm>(number);
@@ -259,10 +271,11 @@ bool VqInstance::setQuadraticTermsInNonlinearExpressions(int number, const int* 
                                                          const int* varOneIndexes,
                                                          const int* varTwoIndexes,
                                                          const double* coefficients) {
-  treeChanged();
-  if (number > 0 && !allGiven(rowIndexes, varOneIndexes, varTwoIndexes, coefficients)) {
+  if (number < 0 ||
+      (number > 0 && !allGiven(rowIndexes, varOneIndexes, varTwoIndexes, coefficients))) {
     return false;
   }
+  treeChanged();
   NonlinearExpressions& part = ensure(ensure(instanceData).nonlinearExpressions);
   part.nl.clear();
   for (int k = 0; k < number; ++k) {

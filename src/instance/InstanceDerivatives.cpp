@@ -31,6 +31,22 @@ void evaluateSecondOrder(RowEvaluator& rows, MultiplierOf multiplierOf) {
 VqInstance::VqInstance() = default;
 VqInstance::~VqInstance() = default;
 
+void VqInstance::treeChanged() {
+  // Each goes before what it borrows: the Lagrangian the nodes of the Mod trees, the evaluator the
+  // row trees and the derived arrays.
+  lagrangian_.reset();
+  evaluator_.reset();
+  if (rowTrees_) {
+    const NonlinearExpressions* part = dataPart(&InstanceData::nonlinearExpressions);
+    rowTrees_->giveBack(part ? std::span<const std::unique_ptr<Nl>>(part->nl)
+                             : std::span<const std::unique_ptr<Nl>>());
+    rowTrees_.reset();
+  }
+  nonlinearStructuresReady_ = algDiffInitialized_ = false;
+  objectiveGradients_.clear();
+  derived_.treeChanged();
+}
+
 RowEvaluator& VqInstance::evaluator() {
   if (!evaluator_) {
     initForAlgDiff();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <tuple>
 
 #include "instance/DerivedArrays.h"
 #include "instance/expression/Walk.h"
@@ -46,6 +47,15 @@ void mergeInto(VqExpressionTree& later, VqExpressionTree& earlier) {
   later.reTapeRequested = later.reTapeRequested || earlier.reTapeRequested;
 }
 
+/// Takes off the terms that addTerm has put above `root`.
+void unfold(VqExpressionTree& tree, const VqnLNode* root) {
+  while (tree.root && tree.root.get() != root && tree.root->kindCode == NodeKind::plus) {
+    const NodePtr sum = std::move(tree.root);
+    tree.root = std::move(sum->children()[0]);
+  }
+  tree.variableIndexMap.reset();
+}
+
 bool lacksOperand(const VqnLNode& node) {
   if (node.children().empty()) {
     return node.kindCode == NodeKind::min || node.kindCode == NodeKind::max;
@@ -76,15 +86,22 @@ NodePtr makeQuadraticNode(int idxOne, int idxTwo, double coef) {
 RowTrees::RowTrees(std::span<const std::unique_ptr<Nl>> elements, InstanceSize size) : size_(size) {
   const std::vector<Nl*> sorted = checkedByRow(elements, size);
   trees_.reserve(sorted.size());
+  taken_.reserve(sorted.size());
+  merges_.reserve(sorted.size());
   rowMap_.reserve(sorted.size());
   for (int k = 0; k < countOf(sorted); ++k) {
     Nl& element = *sorted[k];
+    VqExpressionTree& tree = *element.expressionTree;
     if (k + 1 < countOf(sorted) && sorted[k + 1]->idx == element.idx) {
-      mergeInto(*sorted[k + 1]->expressionTree, *element.expressionTree);
+      VqExpressionTree& later = *sorted[k + 1]->expressionTree;
+      const bool reTapeRequested = later.reTapeRequested;
+      mergeInto(later, tree);
+      merges_.push_back({&later, &tree, later.root.get(), reTapeRequested});
     } else {
       element.ownsExpressionTree = false;
-      trees_.emplace_back(element.expressionTree.get());
-      rowMap_.push_back({element.idx, trees_.back().get()});
+      trees_.emplace_back(&tree);
+      taken_.push_back({&tree, tree.root.get()});
+      rowMap_.push_back({element.idx, &tree});
     }
   }
 }
@@ -168,6 +185,60 @@ bool RowTrees::hasFolded(int row, int variable) const {
   if (!linearTermsFolded) return false;
   const int position = positionOfRow(modMap(), row);
   return position >= 0 && std::ranges::binary_search(variablesOf(position), variable);
+}
+
+void RowTrees::giveBack(std::span<const std::unique_ptr<Nl>> elements) {
+  // Trees of elements that a caller has removed since are gone; nothing here touches them.
+  std::vector<const VqExpressionTree*> alive;
+  for (const auto& element : elements) {
+    if (element) alive.push_back(element->expressionTree.get());
+  }
+  for (const auto& tree : trees_) alive.push_back(tree.get());
+  std::ranges::sort(alive);
+  const auto isAlive = [&](const VqExpressionTree* tree) {
+    return std::ranges::binary_search(alive, tree);
+  };
+
+  for (const Taken& taken : taken_) unfold(*taken.tree, taken.root);
+  for (std::size_t k = merges_.size(); k-- > 0;) {  // the last merge of a row first
+    const Merge& merge = merges_[k];
+    if (!isAlive(merge.later) || !isAlive(merge.earlier)) continue;
+    VqExpressionTree& later = *merge.later;
+    VqExpressionTree& earlier = *merge.earlier;
+    if (later.root.get() != merge.sum || later.root->children()[0].get() != earlier.root.get()) {
+      continue;
+    }
+    std::ignore = later.root->children()[0].release();
+    later.root = std::move(later.root->children()[1]);
+    later.variableIndexMap.reset();
+    later.reTapeRequested = merge.reTapeRequested;
+    earlier.ownsNodes = true;
+  }
+
+  // Each taken tree back to its element, unless a caller has removed that since.
+  std::vector<const VqExpressionTree*> taken(taken_.size());
+  std::ranges::transform(taken_, taken.begin(), &Taken::tree);
+  std::ranges::sort(taken);
+  std::vector<const VqExpressionTree*> returned;
+  for (const auto& element : elements) {
+    if (element && !element->ownsExpressionTree &&
+        std::ranges::binary_search(taken, element->expressionTree.get())) {
+      element->ownsExpressionTree = true;
+      returned.push_back(element->expressionTree.get());
+    }
+  }
+  std::ranges::sort(returned);
+  for (auto& tree : trees_) {
+    if (std::ranges::binary_search(returned, tree.get())) std::ignore = tree.release();
+  }
+  std::erase(trees_, nullptr);
+
+  taken_.clear();
+  merges_.clear();
+  rowMap_.clear();
+  modMap_.reset();
+  rowIndexes_.reset();
+  modRowIndexes_.reset();
 }
 
 std::span<const int> RowTrees::rowIndexes() { return listRowsOnce(rowIndexes_, rowMap()); }

@@ -32,6 +32,7 @@ using RowMap = std::span<const RowTree>;
 /// its trees also shows in the row map and in the `nl` element.
 ///
 /// The steps run once each and in the order given here. One that raises has changed nothing.
+/// `giveBack` undoes them all.
 class RowTrees {
  public:
   /// Builds the row map: takes over the trees of the elements, and adds up those of one row.
@@ -78,11 +79,31 @@ class RowTrees {
   /// Set once every constraint's linear terms on the variables of its tree have been folded.
   bool linearTermsFolded = false;
 
+  /// Leaves the elements, which are those of the instance as it is now, as they were before the
+  /// constructor: each tree that it took back with its element, with its own nodes and without the
+  /// terms folded in since. The maps are empty afterwards.
+  void giveBack(std::span<const std::unique_ptr<Nl>> elements);
+
  private:
+  /// A tree of a row, the root that the row had before the first fold, and so where the folds end.
+  struct Taken {
+    VqExpressionTree* tree;
+    const VqnLNode* root;
+  };
+  /// `later`'s root became `sum`, plus(earlier's root, later's root).
+  struct Merge {
+    VqExpressionTree* later;
+    VqExpressionTree* earlier;
+    const VqnLNode* sum;
+    bool reTapeRequested;  ///< later's, before
+  };
+
   [[nodiscard]] RowMap widestMap() const { return modMap_ ? modMap() : rowMap(); }
 
   InstanceSize size_;
   OwnedList<VqExpressionTree> trees_;
+  std::vector<Taken> taken_;
+  std::vector<Merge> merges_;
   std::vector<RowTree> rowMap_;
   std::optional<std::vector<RowTree>> modMap_;
   bool quadraticTermsFolded_ = false;

@@ -20,9 +20,10 @@ namespace vq {
 class LagrangianTree;
 class RowEvaluator;
 
-/// A reader or the builders fill the tree; after that the get-methods derive what is asked of them
-/// once and keep it. What they hand out belongs to the instance. They raise ErrorClass for a tree
-/// with a missing part, an unknown word or an index outside the instance, and do so every time.
+/// A reader or the builders fill the tree; the get-methods derive what is asked of them once and
+/// keep it until a builder changes the tree. What they hand out belongs to the instance. They raise
+/// ErrorClass for a tree with a missing part, an unknown word or an index outside the instance, and
+/// do so every time.
 ///
 /// Rows are the constraints 0, 1, ... and the objectives -1, -2, ...
 class VqInstance : public Comparable<VqInstance> {
@@ -51,9 +52,12 @@ class VqInstance : public Comparable<VqInstance> {
 
   // ---- Builders (InstanceBuilders.cpp). They answer false to an argument that they refuse. ----
   //
-  // A get-method after a builder derives its arrays again, but for the header texts that it has
-  // copied. Once the row trees are made, they and the numbers of variables, objectives and
-  // constraints stay as they were.
+  // A builder ends the life of what the get-methods handed out before it: arrays, matrices, trees,
+  // patterns and the results of the derivative services. Every answer after it is for the instance
+  // as it then stands; what was derived from the tree, the row trees, the tape and the Hessian
+  // pattern included, is derived again on the next request. A builder that refuses or raises has
+  // changed nothing and ends nothing, but for the two objective setters below, which refuse after
+  // part of their work.
 
   bool setInstanceName(std::string_view name);
   bool setInstanceSource(std::string_view source);
@@ -64,6 +68,8 @@ class VqInstance : public Comparable<VqInstance> {
   bool setConstraintNumber(int number);
 
   /// One element of a list whose number has been set. An unknown variable type is stored as 'C'.
+  /// addObjective refuses an unknown sense after it has put the new objective, with its name, in
+  /// its slot.
   bool addVariable(int index, std::string_view name, double lowerBound, double upperBound,
                    char type);
   bool addObjective(int index, std::string_view name, std::string_view maxOrMin, double constant,
@@ -72,7 +78,8 @@ class VqInstance : public Comparable<VqInstance> {
                      double constant);
 
   /// A whole list; a null array leaves the defaults. Raise ErrorClass when `number` is not the
-  /// number that has been set.
+  /// number that has been set. setObjectives refuses an unknown sense after it has stored the list
+  /// and the senses before it.
   bool setVariables(int number, const std::string* names, const double* lowerBounds,
                     const double* upperBounds, const char* types);
   bool setObjectives(int number, const std::string* names, const std::string* maxOrMins,
@@ -94,7 +101,7 @@ class VqInstance : public Comparable<VqInstance> {
                          const int* varTwoIndexes, const double* coefficients, int begin, int end);
 
   /// Replaces the `nl` elements by one product of two variables for each term. Like
-  /// setQuadraticTerms, it refuses terms with an absent array.
+  /// setQuadraticTerms, it refuses a negative number and terms with an absent array.
   bool setQuadraticTermsInNonlinearExpressions(int number, const int* rowIndexes,
                                                const int* varOneIndexes, const int* varTwoIndexes,
                                                const double* coefficients);
@@ -352,8 +359,8 @@ class VqInstance : public Comparable<VqInstance> {
   const ConstraintArrays& constraintArrays();
   CoefficientMatrices& matrices();
   void recount();
-  /// Every builder that may change the data part calls this first, so that what the get-methods
-  /// have derived from it is derived again.
+  /// Forgets everything derived from the tree, and gives the `nl` elements back the trees that the
+  /// row trees have taken over, as they were. Every builder calls it before it changes the tree.
   void treeChanged();
 
   /// With the row map built.

@@ -159,7 +159,7 @@ TEST(Builders, QuadraticTerms) {
   EXPECT_THAT(terms.coefficients, ElementsAre(4, 5));
 }
 
-TEST(Builders, QuadraticTermsAsNlElementsRefuseAbsentArrays) {
+TEST(Builders, QuadraticTermsAsNlElementsRefuseANegativeNumberAndAbsentArrays) {
   const auto instance = blankInstance(2, 0, 1);
   addNl(*instance, 0, makeVariable(1));
   const int rows[] = {0}, ones[] = {0}, twos[] = {1};
@@ -169,6 +169,9 @@ TEST(Builders, QuadraticTermsAsNlElementsRefuseAbsentArrays) {
         1, absent == 0 ? nullptr : rows, absent == 1 ? nullptr : ones, absent == 2 ? nullptr : twos,
         absent == 3 ? nullptr : coefficients));
   }
+  EXPECT_FALSE(
+      instance->setQuadraticTermsInNonlinearExpressions(-1, rows, ones, twos, coefficients));
+  EXPECT_EQ(instance->getNumberOfNonlinearExpressions(), 1);
   EXPECT_EQ(instance->getNonlinearExpressionTreeInInfix(0), "x_1");
 
   const auto other = blankInstance(2, 0, 1);
@@ -333,33 +336,6 @@ TEST(Builders, GetMethodsAfterABuilderDeriveAgain) {
     build(*instance);
     check(*instance);
   }
-}
-
-// The row trees, the tape and what is built on them are made once, for the numbers of variables,
-// objectives and constraints of their time. A builder after them changes the arrays, but neither
-// those numbers nor the rows.
-TEST(Builders, AfterTheDerivativeSetUpTheRowsStay) {
-  const auto instance = builtInstance();
-  instance->setQuadraticTerms(0, {}, {}, {}, {}, 0, -1);
-  addNl(*instance, 0, makeNode(NodeKind::times, makeVariable(0), makeVariable(1)));
-  const double x[] = {2, 3}, y[] = {1, 1}, objLambda[] = {0}, conLambda[] = {1, 1};
-  ASSERT_EQ(instance->calculateLagrangianHessian(x, objLambda, conLambda, true, 2)->number, 1);
-
-  const int rows[] = {-1}, ones[] = {0}, twos[] = {0};
-  const double coefficients[] = {1};
-  EXPECT_TRUE(instance->setQuadraticTerms(1, rows, ones, twos, coefficients, 0, 0));
-  EXPECT_TRUE(instance->addQTermsToExressionTree());
-  EXPECT_EQ(instance->getNonlinearExpressionTreeMod(-1), nullptr);
-  EXPECT_EQ(instance->calculateLagrangianHessian(y, objLambda, conLambda, true, 2)->number, 1);
-
-  // row 0: x0 x1 + x0, row 1: 2 x0 + 3 x1 + its constant
-  EXPECT_EQ(instance->calculateFunctionValue(-1, x, true), 0);
-  EXPECT_TRUE(instance->addConstraint(1, "", 0, 20, 5));
-  EXPECT_TRUE(instance->setVariableNumber(3) && instance->setConstraintNumber(3));
-  EXPECT_EQ(instance->calculateAllConstraintFunctionValues(x, false)[0], 8);
-  EXPECT_THAT(listed(instance->calculateAllConstraintFunctionValues(x, true)), ElementsAre(8, 18));
-  EXPECT_EQ(instance->getVariableNumber(), 2);
-  EXPECT_THAT(listed(instance->getConstraintUpperBounds()), ElementsAre(infiniteBound, 20));
 }
 
 }  // namespace

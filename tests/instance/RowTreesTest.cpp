@@ -153,9 +153,9 @@ TEST(RowTrees, QuadraticTermsAsNlElements) {
   EXPECT_EQ(instance->getNumberOfNonlinearExpressions(), 2);
   EXPECT_THAT(instance->getAllNonlinearExpressionTrees(), ElementsAre(Key(-1)));
 
-  // Once the maps are built they neither follow the elements nor lose their nodes with them.
-  instance->setQuadraticTermsInNonlinearExpressions(1, rows, twos, twos, coefficients);
-  EXPECT_EQ(modText(*instance, -1), "(((2*x_0)*x_1) + (x_1*x_2))");
+  // The maps are built again from the new elements.
+  EXPECT_TRUE(instance->setQuadraticTermsInNonlinearExpressions(1, rows, twos, twos, coefficients));
+  EXPECT_EQ(modText(*instance, -1), "((2*x_1)*x_1)");
 }
 
 TEST(RowTrees, WhatDestructionPrints) {
