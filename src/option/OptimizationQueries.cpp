@@ -3,6 +3,7 @@
 #include <new>
 #include <type_traits>
 
+#include "VqUtils/Comparison.h"
 #include "VqUtils/ErrorClass.h"
 #include "VqUtils/MemoryBudget.h"
 #include "option/OptimizationPaths.h"
@@ -70,7 +71,8 @@ std::span<const Value> spread(const List* list, Value List::Entry::*field, const
     dense = Buffer<Value>::ofSize(n);
     std::fill(dense.begin(), dense.end(), unset);
     for (const auto& entry : countedEntries(*list)) {
-      if (!entry) continue;
+      // A slot that its document left unfilled holds its defaults, and is no entry.
+      if (!entry || holdsItsDefaults(*entry)) continue;
       const int position = axis.objectives ? objectivePosition(entry->idx) : entry->idx;
       if (!inRange(position, n)) throw ErrorClass(std::string(axis.outOfRange));
       dense[position] = (*entry).*field;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VqUtils/Comparison.h"
 #include "VqUtils/Conventions.h"
 #include "VqUtils/ErrorClass.h"
 #include "instance/VqInstance.h"
@@ -25,6 +26,8 @@ void applyInitialValues(const VqOption& option, VqInstance& instance, std::span<
   const auto lower = instance.getVariableLowerBounds();
   const auto upper = instance.getVariableUpperBounds();
   for (const auto& entry : option.getInitVarValuesSparse()) {
+    // A slot that its document left unfilled holds its defaults, and is no initial value.
+    if (holdsItsDefaults(*entry)) continue;
     const int j = entry->idx;
     if (!inRange(j, countOf(point))) {
       throw ErrorClass("Illegal index value in variable initialization");

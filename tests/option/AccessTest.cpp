@@ -256,6 +256,31 @@ TEST_F(FullOption, DenseQueriesCheckTheIndexes) {
             "Constraint index out of range");
 }
 
+TEST(OptionQueries, DenseQueriesLeaveOutTheSlotsThatADocumentLeftUnfilled) {
+  // Each list has room for one entry more than it holds; the slot left over is not an entry.
+  VqoLReader reader;
+  VqOption& option = *reader.readVqoL(R"(<vqol><optimization numberOfVariables="3"
+      numberOfObjectives="2" numberOfConstraints="2">
+    <variables>
+      <initialVariableValues numberOfVar="3"><var idx="0" value="1"/><var idx="1" value="2"/>
+      </initialVariableValues>
+      <initialBasisStatus numberOfVar="2"><var idx="2" value="atLower"/></initialBasisStatus>
+    </variables>
+    <objectives>
+      <initialObjectiveBounds numberOfObj="2"><obj idx="-1" lbValue="1"/></initialObjectiveBounds>
+    </objectives>
+    <constraints>
+      <initialConstraintValues numberOfCon="2"><con idx="0" value="3"/></initialConstraintValues>
+      <initialDualValues numberOfCon="2"><con idx="0" lbDualValue="-1"/></initialDualValues>
+    </constraints></optimization></vqol>)");
+  EXPECT_THAT(listed(option.getInitVarValuesDense()), ElementsAre(1, 2, IsNan()));
+  EXPECT_THAT(listed(option.getInitBasisStatusDense()), ElementsAre("", "", "atLower"));
+  EXPECT_THAT(listed(option.getInitObjLowerBoundsDense()), ElementsAre(1, IsNan()));
+  EXPECT_THAT(listed(option.getInitObjUpperBoundsDense()), ElementsAre(infiniteBound, IsNan()));
+  EXPECT_THAT(listed(option.getInitConValuesDense()), ElementsAre(3, IsNan()));
+  EXPECT_THAT(listed(option.getInitDualVarLowerBoundsDense()), ElementsAre(-1, 0));
+}
+
 /// Lowers the memory budget alone for as long as it lives: the budget heeds the smallest resource
 /// limit, and the kernel enforces none on the resident size.
 class ResidentSizeLimit {

@@ -205,8 +205,13 @@ TEST(CoinOptions, InitialValuesAreCheckedAndDoNoHarm) {
   EXPECT_EQ(messageFor({0, 3.5}, {}), "(absent)");  // they count only beside solver options
 
   const std::string optimalStart = vqolOf({foreign}, {{1, 2}, {0, 3}});
+  // A list may hold fewer entries than its count; the slot left over is no initial value.
+  const std::string two = "numberOfVar='2'";
+  std::string roomForMore = optimalStart;
+  roomForMore.replace(roomForMore.find(two), two.size(), "numberOfVar='3'");
   for (const std::string solver : {"clp", "cbc", "dylp", "symphony"}) {
     EXPECT_THAT(solveWith(solver, vqilFor(solver), optimalStart).objective, isNear(17)) << solver;
+    EXPECT_THAT(solveWith(solver, vqilFor(solver), roomForMore).objective, isNear(17)) << solver;
   }
 }
 
