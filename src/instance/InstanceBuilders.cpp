@@ -240,9 +240,12 @@ bool VqInstance::setLinearConstraintCoefficients(int numberOfValues, bool column
   coefficients.numberOfValues = numberOfValues;
   store(ensure(coefficients.start), starts, startsBegin, startsEnd);
   store(ensure(coefficients.value), values, valuesBegin, valuesEnd);
-  IntVector& rows = ensure(coefficients.rowIdx);
-  IntVector& columns = ensure(coefficients.colIdx);
-  store(columnMajor ? rows : columns, indexes, indexesBegin, indexesEnd);
+  // Which index vector holds an array tells the major order, so the other one, of a matrix given
+  // before in the other order, is emptied.
+  auto& stored = columnMajor ? coefficients.rowIdx : coefficients.colIdx;
+  auto& other = columnMajor ? coefficients.colIdx : coefficients.rowIdx;
+  store(ensure(stored), indexes, indexesBegin, indexesEnd);
+  other = std::make_unique<IntVector>();
   return true;
 }
 

@@ -30,6 +30,18 @@ bool setRows(VqInstance& instance, std::vector<int> starts, std::vector<int> col
                                                   countOf(starts) - 1);
 }
 
+/// Column-major coefficients, stored in copies that the instance owns.
+bool setColumns(VqInstance& instance, std::vector<int> starts, std::vector<int> rows,
+                std::vector<double> values) {
+  const int count = countOf(values);
+  starts.insert(starts.begin(), -1);
+  rows.insert(rows.begin(), -1);
+  values.insert(values.begin(), -1);
+  return instance.setLinearConstraintCoefficients(count, true, values.data(), 1, count,
+                                                  rows.data(), 1, count, starts.data(), 1,
+                                                  countOf(starts) - 1);
+}
+
 bool setQuadratic(VqInstance& instance, std::vector<int> rows, std::vector<int> ones,
                   std::vector<int> twos, std::vector<double> coefficients) {
   return instance.setQuadraticTerms(countOf(rows), rows.data(), ones.data(), twos.data(),
@@ -113,6 +125,12 @@ TEST(BuildersAfterUse, TheDerivativesFollowTheBuilders) {
   EXPECT_THAT(listed(instance->calculateObjectiveFunctionGradient(x, -1, true)),
               ElementsAre(18, 42, 0));
   EXPECT_THAT(listed(instance->getVariableNames()), ElementsAre("x0", "x1", "x2"));
+
+  // The matrix again, by columns now: it replaces the one given by rows.
+  ASSERT_TRUE(setColumns(*instance, {0, 1, 2, 2}, {0, 0}, {1, 7}));
+  EXPECT_TRUE(instance->getLinearConstraintCoefficientMajor());
+  EXPECT_EQ(row0(), 113);
+  EXPECT_EQ(jacobianEntry(1), 7);
 }
 
 // ---- The same calls on a used instance and on a fresh one ----
