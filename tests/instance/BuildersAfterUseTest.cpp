@@ -37,9 +37,8 @@ bool setColumns(VqInstance& instance, std::vector<int> starts, std::vector<int> 
   starts.insert(starts.begin(), -1);
   rows.insert(rows.begin(), -1);
   values.insert(values.begin(), -1);
-  return instance.setLinearConstraintCoefficients(count, true, values.data(), 1, count,
-                                                  rows.data(), 1, count, starts.data(), 1,
-                                                  countOf(starts) - 1);
+  return instance.setLinearConstraintCoefficients(count, true, values.data(), 1, count, rows.data(),
+                                                  1, count, starts.data(), 1, countOf(starts) - 1);
 }
 
 bool setQuadratic(VqInstance& instance, std::vector<int> rows, std::vector<int> ones,
