@@ -113,6 +113,17 @@ bool holdsItsDefaults(const T& element) {
   return detail::same<detail::Numbers::asValues>(element.fields(), made.fields());
 }
 
+/// The entries of a list that were given. A document fills the slots of a list from the first and
+/// leaves those it does not reach with their defaults, so a run of slots at the end that hold their
+/// defaults, or nothing, were not given.
+template <class Entry>
+std::span<const std::unique_ptr<Entry>> givenEntries(
+    std::span<const std::unique_ptr<Entry>> slots) {
+  std::size_t end = slots.size();
+  while (end > 0 && (slots[end - 1] == nullptr || holdsItsDefaults(*slots[end - 1]))) --end;
+  return slots.first(end);
+}
+
 /// Gives IsEqual to an element class that lists what is compared, in order:
 ///
 ///     struct Objective : Comparable<Objective> {

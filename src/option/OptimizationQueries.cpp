@@ -70,9 +70,8 @@ std::span<const Value> spread(const List* list, Value List::Entry::*field, const
   try {
     dense = Buffer<Value>::ofSize(n);
     std::fill(dense.begin(), dense.end(), unset);
-    for (const auto& entry : countedEntries(*list)) {
-      // A slot that its document left unfilled holds its defaults, and is no entry.
-      if (!entry || holdsItsDefaults(*entry)) continue;
+    for (const auto& entry : givenEntries(countedEntries(*list))) {
+      if (!entry) continue;
       const int position = axis.objectives ? objectivePosition(entry->idx) : entry->idx;
       if (!inRange(position, n)) throw ErrorClass(std::string(axis.outOfRange));
       dense[position] = (*entry).*field;

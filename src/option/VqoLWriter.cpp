@@ -42,11 +42,16 @@ void writeText(XmlOutput& out, std::string_view name, std::string_view text) {
 
 // Lists may hold empty slots, which are left out, and the count attribute says how many entries
 // follow, so that the reader finds as many as it is told. A null entry is an empty slot. So is a
-// text of nothing but blanks, which the reader refuses, and an entry that holds nothing but its
-// defaults where the reader leaves the slots that a document does not fill: those were not given.
+// text of nothing but blanks, which the reader refuses, and, where the reader lets a list fall
+// short of its count, a slot at the end that holds its defaults: it was not given.
 
 bool isWritten(const std::string& text) {
   return text.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+template <class Entry>
+bool isWritten(const std::unique_ptr<Entry>& entry) {
+  return entry != nullptr;
 }
 
 /// The entries of the lists whose reader demands exactly as many entries as their count.
@@ -59,20 +64,24 @@ constexpr bool fillsItsList<SolverOption> = true;
 template <const OtherOptionKind& Kind>
 constexpr bool fillsItsList<OtherOptionEntry<Kind>> = true;
 
-template <class Entry>
-bool isWritten(const std::unique_ptr<Entry>& entry) {
-  if (entry == nullptr) return false;
-  if constexpr (fillsItsList<Entry>) {
-    return true;
+/// The slots that may hold an entry to write.
+template <ListHolder List>
+auto writtenSlots(const List& list) {
+  const auto slots = countedEntries(list);
+  using Slot = typename decltype(slots)::value_type;
+  if constexpr (std::is_same_v<Slot, std::string>) {
+    return slots;
+  } else if constexpr (fillsItsList<typename Slot::element_type>) {
+    return slots;
   } else {
-    return !holdsItsDefaults(*entry);
+    return givenEntries(slots);
   }
 }
 
 template <ListHolder List>
 int writtenCount(const List& list) {
   return static_cast<int>(std::ranges::count_if(
-      countedEntries(list), [](const auto& entry) { return isWritten(entry); }));
+      writtenSlots(list), [](const auto& entry) { return isWritten(entry); }));
 }
 
 // The attributes of each kind of entry
@@ -158,7 +167,7 @@ void writeEntry(XmlOutput& out, std::string_view name, const std::unique_ptr<Ent
 
 template <ListHolder List>
 void writeEntries(XmlOutput& out, const List& list) {
-  for (const auto& entry : countedEntries(list)) writeEntry(out, List::listFields.entryName, entry);
+  for (const auto& entry : writtenSlots(list)) writeEntry(out, List::listFields.entryName, entry);
 }
 
 template <ListHolder List>

@@ -25,9 +25,8 @@ void applyInitialValues(const VqOption& option, VqInstance& instance, std::span<
   if (option.getNumberOfInitVarValues() <= 0) return;
   const auto lower = instance.getVariableLowerBounds();
   const auto upper = instance.getVariableUpperBounds();
-  for (const auto& entry : option.getInitVarValuesSparse()) {
-    // A slot that its document left unfilled holds its defaults, and is no initial value.
-    if (holdsItsDefaults(*entry)) continue;
+  for (const auto& entry : givenEntries(option.getInitVarValuesSparse())) {
+    if (!entry) continue;  // an empty slot
     const int j = entry->idx;
     if (!inRange(j, countOf(point))) {
       throw ErrorClass("Illegal index value in variable initialization");

@@ -285,6 +285,29 @@ TEST(VqoLWriter, WritesOnlyTheEntriesThatWereGiven) {
   }
 }
 
+// An entry that holds its defaults before the last one of its list was given all the same.
+TEST(VqoLWriter, KeepsAGivenEntryThatHoldsItsDefaults) {
+  VqoLReader first;
+  VqoLReader second;
+  VqOption& given = *first.readVqoL(R"(<vqol><optimization numberOfObjectives="2"
+      numberOfConstraints="2"><objectives><initialObjectiveBounds numberOfObj="2">
+      <obj idx="-1" lbValue="-INF" ubValue="INF"/><obj idx="-2" lbValue="-INF" ubValue="INF"/>
+      </initialObjectiveBounds></objectives><constraints><initialConstraintValues numberOfCon="3">
+      <con idx="0"/><con idx="1" value="2"/></initialConstraintValues></constraints>
+      </optimization></vqol>)");
+  VqOption& readBack = *second.readVqoL(VqoLWriter::writeVqoL(&given));
+  for (VqOption* option : {&given, &readBack}) {
+    EXPECT_EQ(option->getNumberOfInitObjBounds(), 2);
+    const auto lower = option->getInitObjLowerBoundsDense();
+    EXPECT_THAT(std::vector(lower.begin(), lower.end()),
+                testing::ElementsAre(-infiniteBound, -infiniteBound));
+    const auto values = option->getInitConValuesDense();
+    EXPECT_THAT(std::vector(values.begin(), values.end()),
+                testing::ElementsAre(testing::IsNan(), 2));
+  }
+  EXPECT_EQ(readBack.getNumberOfInitConValues(), 2);
+}
+
 TEST(VqoLWriter, AJobIDCannotAddMarkup) {
   const std::string jobID = "a & b</jobID><password>x</password><jobID>]]>";
   VqOption option;

@@ -1,10 +1,14 @@
 #include "Solving.h"
+#include "instance-formats/VqiLReader.h"
+#include "option/VqOption.h"
 #include "solvers/CoinSolver.h"
+#include "solvers/StartingPoint.h"
 #include "support/Observe.h"
 
 namespace vq::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -213,6 +217,20 @@ TEST(CoinOptions, InitialValuesAreCheckedAndDoNoHarm) {
     EXPECT_THAT(solveWith(solver, vqilFor(solver), optimalStart).objective, isNear(17)) << solver;
     EXPECT_THAT(solveWith(solver, vqilFor(solver), roomForMore).objective, isNear(17)) << solver;
   }
+}
+
+TEST(CoinOptions, AnEmptySlotOfTheInitialValuesIsNone) {
+  VqiLReader reader;
+  VqInstance& instance = *reader.readVqiL(vqilFor("clp"));
+  VqOption option;
+  InitVarValue given;
+  given.idx = 1;
+  given.value = 4;
+  const InitVarValue* entries[] = {nullptr, &given};
+  ASSERT_TRUE(option.setInitVarValuesSparse(2, entries));
+  std::vector<double> point = pointNearest(0, instance);
+  applyInitialValues(option, instance, point);
+  EXPECT_THAT(point, ElementsAre(1, 4));
 }
 
 TEST(CoinOptions, AFailureIsAnnouncedAndNotRepeated) {
