@@ -64,17 +64,21 @@ constexpr bool fillsItsList<SolverOption> = true;
 template <const OtherOptionKind& Kind>
 constexpr bool fillsItsList<OtherOptionEntry<Kind>> = true;
 
+/// Whether the slots at the end of a list can be left unfilled with their defaults (texts, left
+/// empty, are told apart by that).
+template <class Slot>
+constexpr bool mayFallShort = false;
+template <class Entry>
+constexpr bool mayFallShort<std::unique_ptr<Entry>> = !fillsItsList<Entry>;
+
 /// The slots that may hold an entry to write.
 template <ListHolder List>
 auto writtenSlots(const List& list) {
   const auto slots = countedEntries(list);
-  using Slot = typename decltype(slots)::value_type;
-  if constexpr (std::is_same_v<Slot, std::string>) {
-    return slots;
-  } else if constexpr (fillsItsList<typename Slot::element_type>) {
-    return slots;
-  } else {
+  if constexpr (mayFallShort<typename decltype(slots)::value_type>) {
     return givenEntries(slots);
+  } else {
+    return slots;
   }
 }
 
