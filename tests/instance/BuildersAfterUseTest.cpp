@@ -18,29 +18,6 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Row-major coefficients, stored in copies that the instance owns.
-bool setRows(VqInstance& instance, std::vector<int> starts, std::vector<int> columns,
-             std::vector<double> values) {
-  const int count = countOf(values);
-  starts.insert(starts.begin(), -1);
-  columns.insert(columns.begin(), -1);
-  values.insert(values.begin(), -1);
-  return instance.setLinearConstraintCoefficients(count, false, values.data(), 1, count,
-                                                  columns.data(), 1, count, starts.data(), 1,
-                                                  countOf(starts) - 1);
-}
-
-/// Column-major coefficients, stored in copies that the instance owns.
-bool setColumns(VqInstance& instance, std::vector<int> starts, std::vector<int> rows,
-                std::vector<double> values) {
-  const int count = countOf(values);
-  starts.insert(starts.begin(), -1);
-  rows.insert(rows.begin(), -1);
-  values.insert(values.begin(), -1);
-  return instance.setLinearConstraintCoefficients(count, true, values.data(), 1, count, rows.data(),
-                                                  1, count, starts.data(), 1, countOf(starts) - 1);
-}
-
 bool setQuadratic(VqInstance& instance, std::vector<int> rows, std::vector<int> ones,
                   std::vector<int> twos, std::vector<double> coefficients) {
   return instance.setQuadraticTerms(countOf(rows), rows.data(), ones.data(), twos.data(),
@@ -68,7 +45,7 @@ std::unique_ptr<VqInstance> theModel() {
   instance->addObjective(-1, "cost", "min", 0, 1, &none);
   instance->setConstraintNumber(1);
   instance->addConstraint(0, "row", -infiniteBound, 20, 0);
-  setRows(*instance, {0, 2}, {0, 1}, {1, 2});
+  buildMatrix(*instance, false, {0, 2}, {0, 1}, {1, 2});
   setQuadratic(*instance, {-1, -1}, {0, 1}, {0, 1}, {1, 1});
   addNl(*instance, 0, makeNode(NodeKind::sqrt, makeVariable(0)));
   return instance;
@@ -103,7 +80,7 @@ TEST(BuildersAfterUse, TheDerivativesFollowTheBuilders) {
   EXPECT_EQ(objective(), 17);
   EXPECT_THAT(hessian(), ElementsAre(2, 2));
 
-  ASSERT_TRUE(setRows(*instance, {0, 2}, {0, 1}, {1, 5}));
+  ASSERT_TRUE(buildMatrix(*instance, false, {0, 2}, {0, 1}, {1, 5}));
   EXPECT_EQ(row0(), 11);
   EXPECT_EQ(jacobianEntry(0), 1.25);
   EXPECT_EQ(jacobianEntry(1), 5);
@@ -126,7 +103,7 @@ TEST(BuildersAfterUse, TheDerivativesFollowTheBuilders) {
   EXPECT_THAT(listed(instance->getVariableNames()), ElementsAre("x0", "x1", "x2"));
 
   // The matrix again, by columns now: it replaces the one given by rows.
-  ASSERT_TRUE(setColumns(*instance, {0, 1, 2, 2}, {0, 0}, {1, 7}));
+  ASSERT_TRUE(buildMatrix(*instance, true, {0, 1, 2, 2}, {0, 0}, {1, 7}));
   EXPECT_TRUE(instance->getLinearConstraintCoefficientMajor());
   EXPECT_EQ(row0(), 113);
   EXPECT_EQ(jacobianEntry(1), 7);
@@ -160,7 +137,7 @@ int constraintsIn(const VqInstance& instance) {
 const Call builders[] = {
     {"new linear coefficients",
      [](VqInstance& i) {
-       return setRows(i, {0, 2}, {0, 1}, {1, 5});
+       return buildMatrix(i, false, {0, 2}, {0, 1}, {1, 5});
      }},
     {"a constraint constant",
      [](VqInstance& i) { return i.addConstraint(0, "row", -infiniteBound, 20, 100); }},
@@ -173,13 +150,13 @@ const Call builders[] = {
     {"a second constraint",
      [](VqInstance& i) {
        return i.setConstraintNumber(2) && i.addConstraint(1, "more", 1, 1, -2) &&
-              setRows(i, {0, 2, 3}, {0, 1, 0}, {1, 2, 4});
+              buildMatrix(i, false, {0, 2, 3}, {0, 1, 0}, {1, 2, 4});
      }},
     {"coefficients by columns",
      [](VqInstance& i) {
        // x_j has the coefficient j + 3 in the last row
-       std::vector<int> starts{-1}, rows{-1};
-       std::vector<double> values{-1};
+       std::vector<int> starts, rows;
+       std::vector<double> values;
        const int n = variablesIn(i), m = constraintsIn(i);
        for (int j = 0; j < n; ++j) {
          starts.push_back(j);
@@ -187,8 +164,7 @@ const Call builders[] = {
          values.push_back(j + 3);
        }
        starts.push_back(n);
-       return i.setLinearConstraintCoefficients(n, true, values.data(), 1, n, rows.data(), 1, n,
-                                                starts.data(), 1, n + 1);
+       return buildMatrix(i, true, starts, rows, values);
      }},
     {"the objective anew",
      [](VqInstance& i) {

@@ -191,24 +191,12 @@ TEST(Builders, NoQuadraticTermsRemoveThePart) {
 
 // ---- Builders after get-methods ----
 
-/// Stores a column-major matrix in copies that the instance owns, so that a builder that replaces
-/// them frees them.
-bool storeColumns(VqInstance& instance, std::vector<int> starts, std::vector<int> rows,
-                  std::vector<double> values) {
-  const int count = countOf(values);
-  starts.insert(starts.begin(), -1);
-  rows.insert(rows.begin(), -1);
-  values.insert(values.begin(), -1);
-  return instance.setLinearConstraintCoefficients(count, true, values.data(), 1, count, rows.data(),
-                                                  1, count, starts.data(), 1, countOf(starts) - 1);
-}
-
 /// 2 variables, 1 objective and 2 constraints, all with their defaults, and the matrix
 ///   1 0
 ///   2 3
 std::unique_ptr<VqInstance> builtInstance() {
   auto instance = blankInstance(2, 1, 2);
-  storeColumns(*instance, {0, 2, 3}, {0, 1, 1}, {1, 2, 3});
+  buildMatrix(*instance, true, {0, 2, 3}, {0, 1, 1}, {1, 2, 3});
   return instance;
 }
 
@@ -223,7 +211,7 @@ TEST(Builders, GetMethodsAfterABuilderDeriveAgain) {
   } cases[] = {
       {[](VqInstance& i) { i.getLinearConstraintCoefficientsInColumnMajor(); },
        [](VqInstance& i) {
-         EXPECT_TRUE(storeColumns(i, {0, 2, 3}, {0, 1, 1}, {4, 5, 6}));
+         EXPECT_TRUE(buildMatrix(i, true, {0, 2, 3}, {0, 1, 1}, {4, 5, 6}));
        },
        [](VqInstance& i) {
          const SparseMatrix& rows = *i.getLinearConstraintCoefficientsInRowMajor();
@@ -234,7 +222,7 @@ TEST(Builders, GetMethodsAfterABuilderDeriveAgain) {
        }},
       {[](VqInstance& i) { i.getLinearConstraintCoefficientsInRowMajor(); },
        [](VqInstance& i) {
-         EXPECT_TRUE(storeColumns(i, {0, 1, 3}, {1, 0, 1}, {4, 5, 6}));
+         EXPECT_TRUE(buildMatrix(i, true, {0, 1, 3}, {1, 0, 1}, {4, 5, 6}));
        },
        [](VqInstance& i) {
          const SparseMatrix& rows = *i.getLinearConstraintCoefficientsInRowMajor();
@@ -244,7 +232,7 @@ TEST(Builders, GetMethodsAfterABuilderDeriveAgain) {
        }},
       {[](VqInstance& i) { i.getLinearConstraintCoefficientNumber(); },
        [](VqInstance& i) {
-         EXPECT_TRUE(storeColumns(i, {0, 1, 2}, {0, 1}, {7, 8}));
+         EXPECT_TRUE(buildMatrix(i, true, {0, 1, 2}, {0, 1}, {7, 8}));
        },
        [](VqInstance& i) {
          EXPECT_EQ(i.getLinearConstraintCoefficientNumber(), 2);

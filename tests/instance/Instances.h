@@ -50,6 +50,19 @@ inline void setMatrix(VqInstance& instance, bool columnMajor, const std::vector<
   part.value->assign(values);
 }
 
+/// Gives the instance a matrix through its builder, in copies that the instance owns, so that a
+/// builder that replaces them frees them.
+inline bool buildMatrix(VqInstance& instance, bool columnMajor, std::vector<int> starts,
+                        std::vector<int> indexes, std::vector<double> values) {
+  const int count = countOf(values);
+  starts.insert(starts.begin(), -1);
+  indexes.insert(indexes.begin(), -1);
+  values.insert(values.begin(), -1);
+  return instance.setLinearConstraintCoefficients(count, columnMajor, values.data(), 1, count,
+                                                  indexes.data(), 1, count, starts.data(), 1,
+                                                  countOf(starts) - 1);
+}
+
 /// A borrowed array in a form that the matchers can show.
 template <class Array>
 auto listed(const Array& array) {
