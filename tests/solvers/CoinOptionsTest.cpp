@@ -172,6 +172,38 @@ TEST(CoinOptions, CbcProvesNothingFromASolveThatALimitCutShort) {
             "iteration limit reached");
 }
 
+TEST(CoinOptions, ACutoffSpeaksOnlyForASearchThatNoLimitCutShort) {
+  // Below 7615, the optimum, nothing is to be found; below 7620 it is. Cut short, the search
+  // finds neither 7615 nor that nothing beats 7620.
+  const std::string p0201 = vqilOfSample("p0201");
+  const Option cutoff{"cbc", "cutoff", "7620"};
+  const Option dualLimit{"osi", "OsiDualObjectiveLimit", "7620", "OsiDblParam"};
+  const std::string cutOff = "dual objective limit reached";
+  const struct {
+    std::vector<Option> options;
+    std::string description;
+    std::optional<double> objective;
+  } cases[] = {
+      {{{"cbc", "maxIt", "40"}, cutoff}, "iteration limit reached", std::nullopt},
+      {{{"cbc", "maxIt", "60"}, cutoff}, "iteration limit reached", std::nullopt},
+      {{{"osi", "OsiMaxNumIteration", "40", "OsiIntParam"}, dualLimit},
+       "iteration limit reached",
+       std::nullopt},
+      {{{"cbc", "sec", "0.001"}, cutoff}, "time limit reached", std::nullopt},
+      {{{"cbc", "cutoff", "7610"}}, cutOff, std::nullopt},
+      {{{"cbc", "maxIt", "1000000"}, cutoff}, "(absent)", 7615},
+  };
+  for (const auto& [options, description, objective] : cases) {
+    const Answer answer = solveWith("cbc", p0201, vqolOf(options));
+    EXPECT_EQ(answer.description, description) << options[0].name << " = " << options[0].value;
+    if (objective) {
+      EXPECT_THAT(answer.objective, isNear(*objective)) << options[0].name;
+    } else {
+      EXPECT_EQ(answer.objective, std::nullopt) << options[0].name << " = " << options[0].value;
+    }
+  }
+}
+
 TEST(CoinOptions, APointOfCbcsThatIsNoSolutionIsNotDelivered) {
   // With this tolerance it finds x = 2.09, with and without preprocessing.
   const Option careless{"cbc", "primalTolerance", "0.5"};

@@ -78,16 +78,16 @@ class StopWatch final : public ClpEventHandler {
 
 /// `cutShort`: a solve has stopped at the user's iteration limit. Cbc takes such a solve for a
 /// finished one and concludes from it: then it has proven neither optimality nor infeasibility,
-/// and the limit is named unless a cutoff or another limit has ended the run.
+/// and the limit is named unless another limit has ended the run.
 Ending endingOf(const CbcModel& model, bool hasDualObjectiveLimit, bool cutShort) {
   if (model.isProvenOptimal()) return cutShort ? ending::iterationLimit : ending::optimal;
   if (model.isProvenInfeasible()) {
-    // It says so too when nothing beats a cutoff, or when the clock has cut a solve short.
-    if (hasDualObjectiveLimit || std::abs(model.getCutoff()) < hugeNumber) {
-      return ending::dualObjectiveLimit;
-    }
+    // It says so too when the clock has cut a solve short, or when nothing beats a cutoff. Only a
+    // search that no limit cut short has shown the latter.
     if (cutShort) return ending::iterationLimit;
-    return model.maximumSecondsReached() ? ending::timeLimit : ending::integerInfeasible;
+    if (model.maximumSecondsReached()) return ending::timeLimit;
+    const bool cutOff = hasDualObjectiveLimit || std::abs(model.getCutoff()) < hugeNumber;
+    return cutOff ? ending::dualObjectiveLimit : ending::integerInfeasible;
   }
   if (model.isContinuousUnbounded()) return ending::relaxationUnbounded;
   if (model.isProvenDualInfeasible()) {
