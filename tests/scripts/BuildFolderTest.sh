@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# usage: BuildFolderTest.sh SOURCE_TREE WORK_FOLDER
+# scripts/build on a small project with this tree's scripts and presets: a build folder that was
+# configured for another tree, as in a copied checkout, is configured for its own, for every preset.
+set -euo pipefail
+source=$1 work=$2
+rm -rf "$work"
+mkdir -p "$work/original"
+cp -r "$source/scripts" "$source/CMakePresets.json" "$work/original"
+cat >"$work/original/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(Tiny NONE)
+file(WRITE ${CMAKE_BINARY_DIR}/tree.txt ${CMAKE_SOURCE_DIR})
+CMAKE
+
+failures=0
+check() {  # TREE PRESET FOLDER
+  local printed
+  printed=$("$1/scripts/build" "$2" 2>"$work/log") || { cat "$work/log"; failures=$((failures + 1)); return; }
+  if [[ $printed != "$1/$3" || $(<"$1/$3/tree.txt") != "$1" ]]; then
+    echo "$2 in $1: built $printed for $(<"$printed/tree.txt")"
+    failures=$((failures + 1))
+  fi
+}
+folders=()
+for preset in $(sed -n 's/^ *"name": "\([^"]*\)".*/\1/p' "$work/original/CMakePresets.json"); do
+  folder=$(sed -n "/\"name\": \"$preset\"/,/binaryDir/s|.*\"binaryDir\": \"\${sourceDir}/\([^\"]*\)\".*|\1|p" \
+    "$work/original/CMakePresets.json")
+  check "$work/original" "$preset" "$folder"
+  folders+=("$preset:$folder")
+done
+((${#folders[@]} >= 3)) || { echo "found only ${folders[*]} in CMakePresets.json"; exit 1; }
+cp -a "$work/original" "$work/copy"
+for entry in "${folders[@]}"; do
+  check "$work/copy" "${entry%%:*}" "${entry#*:}"
+  check "$work/original" "${entry%%:*}" "${entry#*:}"
+done
+((failures == 0))
