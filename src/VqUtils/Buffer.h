@@ -46,6 +46,10 @@ class Buffer {
   /// Goes on as a borrower: somebody else has taken charge of the array.
   void disown() { owned_ = false; }
 
+  /// Holds only the first `count` entries from now on, so that room which was never filled is not
+  /// handed out; an owned array is still freed whole.
+  void keepFirst(std::size_t count) { entries_ = entries_.first(std::min(count, size())); }
+
   /// Whether there is an array.
   explicit operator bool() const { return entries_.data() != nullptr; }
 

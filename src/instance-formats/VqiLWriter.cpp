@@ -178,6 +178,8 @@ class DocumentWriter {
     line("</linearConstraintCoefficients>");
   }
 
+  /// The first `count` entries, or as many as the list holds: a count that outgrows its list gives
+  /// a document that the reader refuses, never entries that nothing filled.
   template <class T>
   void writeNumbers(std::string_view element, const NumberList<T>& list, std::ptrdiff_t count) {
     line('<', element, '>');

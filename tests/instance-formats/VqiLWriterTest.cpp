@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "VqUtils/DocumentFrame.h"
 #include "instance-formats/Documents.h"
 #include "instance/Instances.h"
@@ -99,6 +101,111 @@ TEST(VqiLWriter, ColumnsAsRunsAndAsBase64) {
       dataOf(instance.get(), {.writeBase64 = true}),
       HasSubstr(R"(<rowIdx><base64BinaryData sizeOf="4"  >BQAAAAUAAAA=</base64BinaryData>)"));
   test::expectRoundTrip(instance.get());
+}
+
+/// A document that is read and then changed so that a count claims more entries than a list holds.
+struct Outgrown {
+  std::string_view name;
+  std::string_view data;
+  std::function<void(VqInstance&)> change;
+  std::string_view written;  ///< the list as the writer must write it: what is held
+  std::string_view refusal;  ///< of the reader, when it reads the written text back
+};
+
+constexpr std::string_view oneRow =
+    R"(<variables numberOfVariables="6"><var mult="6"/></variables>)"
+    R"(<constraints numberOfConstraints="1"><con/></constraints>)"
+    R"(<linearConstraintCoefficients numberOfValues="2"><start><el>0</el><el>2</el></start>)"
+    R"(<colIdx><el>0</el><el>5</el></colIdx><value><el>1</el><el>2</el></value>)"
+    R"(</linearConstraintCoefficients>)";
+
+constexpr std::string_view twoColumns =
+    R"(<variables numberOfVariables="2"><var mult="2"/></variables>)"
+    R"(<constraints numberOfConstraints="3"><con mult="3"/></constraints>)"
+    R"(<linearConstraintCoefficients numberOfValues="2"><start><el mult="3" incr="1">0</el>)"
+    R"(</start><rowIdx><el>0</el><el>2</el></rowIdx><value><el mult="2">1</el></value>)"
+    R"(</linearConstraintCoefficients>)";
+
+constexpr std::string_view oneOfEach =
+    R"(<variables numberOfVariables="2"><var mult="2"/></variables><objectives><obj/></objectives>)"
+    R"(<quadraticCoefficients numberOfQuadraticTerms="1">)"
+    R"(<qTerm idx="-1" idxOne="0" idxTwo="1"/></quadraticCoefficients>)"
+    R"(<nonlinearExpressions numberOfNonlinearExpressions="1">)"
+    R"(<nl idx="-1"><variable idx="1"/></nl></nonlinearExpressions>)";
+
+const Outgrown outgrownLists[] = {
+    {"a row added to a row-major matrix", oneRow,
+     [](VqInstance& i) {
+       i.setConstraintNumber(2);
+       i.addConstraint(1, "c", 0, 1, 0);
+     },
+     "<start><el>0</el><el>2</el></start>",
+     "we are storing in row major format, but number of start elements not equal number of rows "
+     "+ 1"},
+    {"a column added to a column-major matrix", twoColumns,
+     [](VqInstance& i) {
+       i.setVariableNumber(3);
+       i.addVariable(2, "z", 0, 1, 'C');
+     },
+     R"(<start><el mult="3" incr="1">0</el></start>)",
+     "we are storing in column major format, but number of start elements not equal number of "
+     "variables + 1"},
+    {"more values than the matrix holds", oneRow,
+     [](VqInstance& i) {
+       LinearConstraintCoefficients& matrix = *i.instanceData->linearConstraintCoefficients;
+       matrix.numberOfValues = 3;
+       matrix.start->assign(std::vector{0, 3});
+     },
+     R"(<colIdx><el>0</el><el>5</el></colIdx><value><el>1</el><el>2</el></value>)",
+     "numberOfLinearCoefficients attribute greater than number of column indices found"},
+    {"more quadratic terms than are held", oneOfEach,
+     [](VqInstance& i) { i.instanceData->quadraticCoefficients->numberOfQuadraticTerms = 2; },
+     R"(numberOfQuadraticTerms="2" ><qTerm  idx="-1"  idxOne="0"  idxTwo="1"/></quadr)",
+     "actual number of qterms less than numberOfQuadraticTerms"},
+    {"more nl elements than are held", oneOfEach,
+     [](VqInstance& i) { i.instanceData->nonlinearExpressions->numberOfNonlinearExpressions = 2; },
+     R"(numberOfNonlinearExpressions="2" ><nl  idx="-1"><variable  idx="1"  coef="1"/></nl></nonl)",
+     "actual number of nl terms less than number attribute"},
+    {"a variable slot that nothing filled", twoColumns,
+     [](VqInstance& i) { i.setVariableNumber(3); },
+     R"(<variables numberOfVariables="3"><var mult="2"/></variables>)",
+     "attribute numberOfVariables is greater than actual number found"},
+};
+
+TEST(VqiLWriter, WritesNoEntryThatItsListDoesNotHold) {
+  for (const Outgrown& list : outgrownLists) {
+    SCOPED_TRACE(list.name);
+    VqiLReader reader;
+    VqInstance& instance = *reader.readVqiL(test::documentWith(list.data));
+    list.change(instance);
+    for (const bool base64 : {false, true}) {
+      const std::string text = VqiLWriter{.writeBase64 = base64}.writeVqiL(&instance);
+      EXPECT_TRUE(test::XmlDocument(text).wellFormed());
+      if (!base64) {
+        EXPECT_THAT(text, HasSubstr(list.written));
+      }
+      VqiLReader again;
+      EXPECT_THAT(test::errorOf([&] { test::outputOf([&] { again.readVqiL(text); }); }),
+                  HasSubstr(list.refusal))
+          << (base64 ? "base64" : "el runs");
+    }
+  }
+}
+
+// The get-methods that read the same starts see no more of them than the document gave.
+TEST(VqiLReader, KeepsOnlyTheStartsThatTheDocumentGave) {
+  for (const bool byRows : {true, false}) {
+    const Outgrown& grown = outgrownLists[byRows ? 0 : 1];
+    SCOPED_TRACE(grown.name);
+    VqiLReader reader;
+    VqInstance& instance = *reader.readVqiL(test::documentWith(grown.data));
+    grown.change(instance);
+    EXPECT_EQ(test::errorOf([&] {
+                return byRows ? instance.getLinearConstraintCoefficientsInRowMajor()
+                              : instance.getLinearConstraintCoefficientsInColumnMajor();
+              }),
+              "a list of the linear constraint coefficients is too short");
+  }
 }
 
 TEST(VqiLWriter, EveryKindOfNodeReadsBack) {

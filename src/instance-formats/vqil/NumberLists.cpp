@@ -177,13 +177,15 @@ bool openList(Cursor& cursor, std::string_view element) {
   return true;
 }
 
-/// Reads the entries of a list in either form. Runs may give up to `capacity` of them.
+/// Reads the entries of a list in either form. Runs may give up to `capacity` of them; the list
+/// holds as many as the document gave.
 template <class T, class Check>
 void parseEntries(Cursor& cursor, const ListForm<T>& form, std::int64_t capacity,
                   NumberList<T>& list, Check check) {
   if (cursor.sees("<el")) {
     list.el = Buffer<T>::ofSize(capacity);
     list.numberOfEl = countOf(parseRuns(cursor, form, std::span<T>(list.el), check));
+    list.el.keepFirst(list.numberOfEl);
   } else {
     list.el = parseEncodedEntries(cursor, form);
     list.numberOfEl = countOf(list.el);
