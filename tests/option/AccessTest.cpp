@@ -456,5 +456,28 @@ TEST(OptionComparison, ASizeOfZeroMatchesAnyAndAMissingValueNone) {
   EXPECT_FALSE(missing.IsEqual(&missing));
 }
 
+// The slot that a document left unfilled and an entry given with the same defaults answer
+// differently, and a copy of a list answers as the list.
+TEST(OptionComparison, AnUnfilledSlotEqualsNoGivenEntryAndCopiesKeepIt) {
+  const std::string head = R"(<vqol><optimization numberOfObjectives="2"><objectives>
+      <initialObjectiveBounds numberOfObj="2"><obj idx="-2" lbValue="1"/>)";
+  const std::string tail = "</initialObjectiveBounds></objectives></optimization></vqol>";
+  VqoLReader first;
+  VqoLReader second;
+  const VqOption& unfilled = *first.readVqoL(head + tail);
+  const VqOption& given = *second.readVqoL(head + R"(<obj idx="-1"/>)" + tail);
+  EXPECT_FALSE(unfilled.IsEqual(&given));
+  EXPECT_FALSE(given.IsEqual(&unfilled));
+  EXPECT_TRUE(unfilled.IsEqual(&unfilled));
+
+  for (const VqOption* source : {&unfilled, &given}) {
+    VqOption copy;
+    copy.setNumberOfObjectives(2);
+    const auto bounds = source->getInitObjBoundsSparse();
+    ASSERT_TRUE(copy.setInitObjBoundsSparse(countOf(bounds), bounds.data()));
+    EXPECT_TRUE(copy.IsEqual(source));
+  }
+}
+
 }  // namespace
 }  // namespace vq
