@@ -256,15 +256,16 @@ TEST_F(FullOption, DenseQueriesCheckTheIndexes) {
             "Constraint index out of range");
 }
 
-TEST(OptionQueries, DenseQueriesLeaveOutTheSlotsThatADocumentLeftUnfilled) {
+TEST(OptionQueries, QueriesLeaveOutTheSlotsThatADocumentLeftUnfilled) {
   // Each list has room for one entry more than it holds; the slot left over is not an entry.
   VqoLReader reader;
   VqOption& option = *reader.readVqoL(R"(<vqol><optimization numberOfVariables="3"
       numberOfObjectives="2" numberOfConstraints="2">
-    <variables>
+    <variables numberOfOtherVariableOptions="2">
       <initialVariableValues numberOfVar="3"><var idx="0" value="1"/><var idx="1" value="2"/>
       </initialVariableValues>
       <initialBasisStatus numberOfVar="2"><var idx="2" value="atLower"/></initialBasisStatus>
+      <other name="o" numberOfVar="0"></other>
     </variables>
     <objectives>
       <initialObjectiveBounds numberOfObj="2"><obj idx="-1" lbValue="1"/></initialObjectiveBounds>
@@ -279,6 +280,7 @@ TEST(OptionQueries, DenseQueriesLeaveOutTheSlotsThatADocumentLeftUnfilled) {
   EXPECT_THAT(listed(option.getInitObjUpperBoundsDense()), ElementsAre(infiniteBound, IsNan()));
   EXPECT_THAT(listed(option.getInitConValuesDense()), ElementsAre(3, IsNan()));
   EXPECT_THAT(listed(option.getInitDualVarLowerBoundsDense()), ElementsAre(-1, 0));
+  EXPECT_THAT(option.getOtherVariableOptions(""), testing::SizeIs(1));
 }
 
 /// Lowers the memory budget alone for as long as it lives: the budget heeds the smallest resource
