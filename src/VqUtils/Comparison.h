@@ -2,12 +2,10 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <tuple>
-#include <type_traits>
 #include <utility>
 
 #include "VqUtils/Elements.h"
@@ -55,74 +53,45 @@ bool isEqual(const T* first, const T* second) {
 
 namespace detail {
 
-/// How numbers compare: exactly, so that a NaN equals nothing, or as values, a NaN matching a NaN.
-enum class Numbers { exact, asValues };
-
-template <Numbers Rule = Numbers::exact, class T>
+template <class T>
 bool same(const std::unique_ptr<T>& first, const std::unique_ptr<T>& second);
-template <Numbers Rule = Numbers::exact, class Entry>
+template <class Entry>
 bool same(const Counted<Entry>& first, const Counted<Entry>& second);
-template <Numbers Rule = Numbers::exact, class... Fields>
+template <class... Fields>
 bool same(const std::tuple<Fields...>& first, const std::tuple<Fields...>& second);
 
-/// Texts compare exactly; elements compare deeply, through IsEqual where numbers are exact.
-template <Numbers Rule = Numbers::exact, class T>
+/// Numbers and texts compare exactly, so a NaN equals nothing; elements compare deeply.
+template <class T>
 bool same(const T& first, const T& second) {
-  if constexpr (Rule == Numbers::exact && requires { first.IsEqual(&second); }) {
+  if constexpr (requires { first.IsEqual(&second); }) {
     return first.IsEqual(&second);
-  } else if constexpr (requires { first.fields(); }) {
-    return same<Rule>(first.fields(), second.fields());
-  } else if constexpr (Rule == Numbers::asValues && std::is_floating_point_v<T>) {
-    return first == second || (std::isnan(first) && std::isnan(second));
   } else {
     return first == second;
   }
 }
 
-template <Numbers Rule, class T>
+template <class T>
 bool same(const std::unique_ptr<T>& first, const std::unique_ptr<T>& second) {
-  if constexpr (Rule == Numbers::exact) {
-    return isEqual(first.get(), second.get());
-  } else {
-    return first && second ? same<Rule>(*first, *second) : first == second;
-  }
+  return isEqual(first.get(), second.get());
 }
 
-template <Numbers Rule, class Entry>
+template <class Entry>
 bool same(const Counted<Entry>& first, const Counted<Entry>& second) {
   return first.count == second.count &&
          std::equal(first.entries.begin(), first.entries.end(), second.entries.begin(),
                     second.entries.end(),
-                    [](const Entry& a, const Entry& b) { return same<Rule>(a, b); });
+                    [](const Entry& a, const Entry& b) { return same(a, b); });
 }
 
-template <Numbers Rule, class... Fields>
+template <class... Fields>
 bool same(const std::tuple<Fields...>& first, const std::tuple<Fields...>& second) {
   return [&]<std::size_t... I>(std::index_sequence<I...>) {
-    return (same<Rule>(std::get<I>(first), std::get<I>(second)) && ...);
+    return (same(std::get<I>(first), std::get<I>(second)) && ...);
   }
   (std::index_sequence_for<Fields...>{});
 }
 
 }  // namespace detail
-
-/// Whether an element holds what it holds when it is made, a NaN matching a NaN.
-template <class T>
-bool holdsItsDefaults(const T& element) {
-  static const T made;
-  return detail::same<detail::Numbers::asValues>(element.fields(), made.fields());
-}
-
-/// The entries of a list that were given. A document fills the slots of a list from the first and
-/// leaves those it does not reach with their defaults, so a run of slots at the end that hold their
-/// defaults, or nothing, were not given.
-template <class Entry>
-std::span<const std::unique_ptr<Entry>> givenEntries(
-    std::span<const std::unique_ptr<Entry>> slots) {
-  std::size_t end = slots.size();
-  while (end > 0 && (slots[end - 1] == nullptr || holdsItsDefaults(*slots[end - 1]))) --end;
-  return slots.first(end);
-}
 
 /// Gives IsEqual to an element class that lists what is compared, in order:
 ///

@@ -17,7 +17,7 @@ namespace vq {
 /// The initial value of an index for which none is given.
 inline constexpr double noInitialValue = std::numeric_limits<double>::quiet_NaN();
 
-struct InitVarValue : Comparable<InitVarValue> {
+struct InitVarValue : ListEntry<InitVarValue> {
   int idx = -1;
   double value = noInitialValue;
 
@@ -25,7 +25,7 @@ struct InitVarValue : Comparable<InitVarValue> {
   static constexpr detail::ArrayNames arrayNames{"InitVarValue", "var"};
 };
 
-struct InitVarValueString : Comparable<InitVarValueString> {
+struct InitVarValueString : ListEntry<InitVarValueString> {
   int idx = -1;
   std::string value;
 
@@ -33,7 +33,7 @@ struct InitVarValueString : Comparable<InitVarValueString> {
   static constexpr detail::ArrayNames arrayNames{"InitVarValueString", "var"};
 };
 
-struct InitBasStatus : Comparable<InitBasStatus> {
+struct InitBasStatus : ListEntry<InitBasStatus> {
   int idx = -1;
   std::string value = "unknown";
 
@@ -41,7 +41,7 @@ struct InitBasStatus : Comparable<InitBasStatus> {
   static constexpr detail::ArrayNames arrayNames{"InitBasStatus", "var"};
 };
 
-struct BranchingWeight : Comparable<BranchingWeight> {
+struct BranchingWeight : ListEntry<BranchingWeight> {
   int idx = -1;
   double value = 0;
 
@@ -49,7 +49,7 @@ struct BranchingWeight : Comparable<BranchingWeight> {
   static constexpr detail::ArrayNames arrayNames{"BranchingWeight", "var"};
 };
 
-struct InitObjValue : Comparable<InitObjValue> {
+struct InitObjValue : ListEntry<InitObjValue> {
   int idx = -1;
   double value = noInitialValue;
 
@@ -57,7 +57,7 @@ struct InitObjValue : Comparable<InitObjValue> {
   static constexpr detail::ArrayNames arrayNames{"InitObjValue", "obj"};
 };
 
-struct InitObjBound : Comparable<InitObjBound> {
+struct InitObjBound : ListEntry<InitObjBound> {
   int idx = -1;
   double lbValue = -infiniteBound;
   double ubValue = infiniteBound;
@@ -66,7 +66,7 @@ struct InitObjBound : Comparable<InitObjBound> {
   static constexpr detail::ArrayNames arrayNames{"InitObjBound", "obj"};
 };
 
-struct InitConValue : Comparable<InitConValue> {
+struct InitConValue : ListEntry<InitConValue> {
   int idx = 0;
   double value = noInitialValue;
 
@@ -74,7 +74,7 @@ struct InitConValue : Comparable<InitConValue> {
   static constexpr detail::ArrayNames arrayNames{"InitConValue", "con"};
 };
 
-struct InitDualVarValue : Comparable<InitDualVarValue> {
+struct InitDualVarValue : ListEntry<InitDualVarValue> {
   int idx = 0;
   double lbDualValue = 0;
   double ubDualValue = 0;
@@ -108,7 +108,7 @@ inline constexpr OtherOptionKind otherConstraintKind{
     "the number of constraints in otherConstraintOption cannot be negative."};
 
 template <const OtherOptionKind& Kind>
-struct OtherOptionEntry : Comparable<OtherOptionEntry<Kind>> {
+struct OtherOptionEntry : ListEntry<OtherOptionEntry<Kind>> {
   int idx = Kind.defaultIndex;
   std::string value;
   std::string lbValue;
@@ -223,7 +223,7 @@ using InitDualVariableValues =
 template <template <class...> class Entries, class OtherEntry>
 struct OtherIndexedOption
     : Entries<OtherEntry, std::string_view, std::string_view, std::string_view>,
-      Comparable<OtherIndexedOption<Entries, OtherEntry>> {
+      ListEntry<OtherIndexedOption<Entries, OtherEntry>> {
   std::string name;
   std::string value;
   std::string solver;
@@ -240,6 +240,7 @@ struct OtherIndexedOption
   /// Makes a new option a deep copy of another; refuses one whose count is negative.
   bool copyFrom(const OtherIndexedOption& source) {
     if (countField(source) < 0) return detail::refuseOption(OtherEntry::kind.negativeCount);
+    this->copySlotFrom(source);
     std::tie(name, value, solver, category, type, description) = source.texts();
     for (const auto& entry : countedEntries(source)) detail::appendToList(*this, entry.get());
     return true;

@@ -22,6 +22,7 @@ constexpr std::string_view nanGroupWeight = "the group weight of the SOS cannot 
 bool SOSWeights::copyFrom(const SOSWeights& source) {
   if (source.numberOfVar < 0) return refuseOption(negativeSetSize);
   if (std::isnan(source.groupWeight)) return refuseOption(nanGroupWeight);
+  copySlotFrom(source);
   sosIdx = source.sosIdx;
   groupWeight = source.groupWeight;
   for (const auto& weight : countedEntries(source)) appendToList(*this, weight.get());

@@ -13,7 +13,7 @@
 namespace vq {
 
 /// The branching weights of one special ordered set.
-struct SOSWeights : VarOptionEntries<BranchingWeight, double>, Comparable<SOSWeights> {
+struct SOSWeights : VarOptionEntries<BranchingWeight, double>, ListEntry<SOSWeights> {
   /// Makes a new set a deep copy of another; refuses one whose count is negative.
   bool copyFrom(const SOSWeights& source);
 
@@ -93,7 +93,7 @@ struct ConstraintOption : Comparable<ConstraintOption> {
                                          &ConstraintOption::other};
 };
 
-struct SolverOption : Comparable<SolverOption> {
+struct SolverOption : ListEntry<SolverOption> {
   std::string name;
   std::string value;
   std::string solver;  ///< the solver that the option is meant for

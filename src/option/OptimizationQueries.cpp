@@ -3,7 +3,6 @@
 #include <new>
 #include <type_traits>
 
-#include "VqUtils/Comparison.h"
 #include "VqUtils/ErrorClass.h"
 #include "VqUtils/MemoryBudget.h"
 #include "option/OptimizationPaths.h"
@@ -35,7 +34,7 @@ template <OptionForSolver Option>
 std::vector<const Option*> meantFor(std::string_view solverName, EntrySpan<Option> options) {
   std::vector<const Option*> selected;
   for (const auto& option : options) {
-    if (option && option->solver == solverName) selected.push_back(option.get());
+    if (isGiven(option) && option->solver == solverName) selected.push_back(option.get());
   }
   return selected;
 }
@@ -70,8 +69,8 @@ std::span<const Value> spread(const List* list, Value List::Entry::*field, const
   try {
     dense = Buffer<Value>::ofSize(n);
     std::fill(dense.begin(), dense.end(), unset);
-    for (const auto& entry : givenEntries(countedEntries(*list))) {
-      if (!entry) continue;
+    for (const auto& entry : countedEntries(*list)) {
+      if (!isGiven(entry)) continue;
       const int position = axis.objectives ? objectivePosition(entry->idx) : entry->idx;
       if (!inRange(position, n)) throw ErrorClass(std::string(axis.outOfRange));
       dense[position] = (*entry).*field;

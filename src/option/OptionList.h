@@ -16,6 +16,41 @@
 
 namespace vq {
 
+namespace detail {
+struct Slots;
+}  // namespace detail
+
+/// An entry of a list. The reader makes all the slots that a list's count asks for before it reads
+/// the entries, and a document may fill fewer; a slot that nothing filled holds the entry's
+/// defaults, and so may a given entry. So each entry keeps whether it was given, and its copies
+/// keep it too.
+template <class T>
+class ListEntry : public Comparable<T> {
+ public:
+  /// False for a slot that a document left unfilled.
+  [[nodiscard]] bool wasGiven() const { return given_; }
+
+  /// An unfilled slot equals no entry that was given.
+  [[nodiscard]] bool IsEqual(const T* other) const {
+    return Comparable<T>::IsEqual(other) && given_ == other->wasGiven();
+  }
+
+ protected:
+  /// For the deep copies of entries that hold a list.
+  void copySlotFrom(const ListEntry& source) { given_ = source.given_; }
+
+ private:
+  friend struct detail::Slots;
+  bool given_ = true;
+};
+
+/// Whether a slot holds an entry that a document or a setter gave: it is neither empty nor left
+/// unfilled by a document.
+template <class Entry>
+bool isGiven(const std::unique_ptr<Entry>& slot) {
+  return slot != nullptr && slot->wasGiven();
+}
+
 /// The entries of a list, borrowed until the list changes.
 template <class T>
 using EntrySpan = std::span<const std::unique_ptr<T>>;
@@ -49,6 +84,22 @@ const Record& required(const std::unique_ptr<Record>& record, std::string_view e
   if (record) return *record;
   throw ErrorClass(concat('<', element, "> object must be defined before getting the ", contents));
 }
+
+/// How the reader makes the slots of a list and fills them.
+struct Slots {
+  template <class Entry>
+  static OwnedList<Entry> unfilled(int count) {
+    auto slots = makeEntries<Entry>(count);
+    for (auto& slot : slots) slot->given_ = false;
+    return slots;
+  }
+
+  template <class Entry>
+  static Entry& fill(Entry& slot) {
+    slot.given_ = true;
+    return slot;
+  }
+};
 
 /// What the two refusals of fillList call the array.
 struct ArrayNames {

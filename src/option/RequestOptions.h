@@ -22,7 +22,7 @@ inline constexpr auto serviceTypes =
 // Each list has an operation that fills it once with copies of n entries, and one that appends an
 // entry. Both refuse by printing the reason and answering false.
 
-struct OtherOption : Comparable<OtherOption> {
+struct OtherOption : ListEntry<OtherOption> {
   std::string name;
   std::string value;
   std::string description;
@@ -135,7 +135,7 @@ struct DirectoriesAndFiles : Comparable<DirectoriesAndFiles> {
                                          "path", &DirectoriesAndFiles::path};
 };
 
-struct PathPair : Comparable<PathPair> {
+struct PathPair : ListEntry<PathPair> {
   std::string from;
   std::string to;
   bool makeCopy = false;

@@ -41,9 +41,9 @@ void writeText(XmlOutput& out, std::string_view name, std::string_view text) {
 }
 
 // Lists may hold empty slots, which are left out, and the count attribute says how many entries
-// follow, so that the reader finds as many as it is told. A null entry is an empty slot. So is a
-// text of nothing but blanks, which the reader refuses, and, where the reader lets a list fall
-// short of its count, a slot at the end that holds its defaults: it was not given.
+// follow, so that the reader finds as many as it is told. A null entry is an empty slot, and so is
+// a slot that a document left unfilled, or a text of nothing but blanks, which the reader refuses.
+// Every entry that was given is written, whatever it holds.
 
 bool isWritten(const std::string& text) {
   return text.find_first_not_of(" \t\r\n") != std::string::npos;
@@ -51,41 +51,13 @@ bool isWritten(const std::string& text) {
 
 template <class Entry>
 bool isWritten(const std::unique_ptr<Entry>& entry) {
-  return entry != nullptr;
-}
-
-/// The entries of the lists whose reader demands exactly as many entries as their count.
-template <class Entry>
-constexpr bool fillsItsList = false;
-template <>
-constexpr bool fillsItsList<OtherOption> = true;
-template <>
-constexpr bool fillsItsList<SolverOption> = true;
-template <const OtherOptionKind& Kind>
-constexpr bool fillsItsList<OtherOptionEntry<Kind>> = true;
-
-/// Whether the slots at the end of a list can be left unfilled with their defaults (texts, left
-/// empty, are told apart by that).
-template <class Slot>
-constexpr bool mayFallShort = false;
-template <class Entry>
-constexpr bool mayFallShort<std::unique_ptr<Entry>> = !fillsItsList<Entry>;
-
-/// The slots that may hold an entry to write.
-template <ListHolder List>
-auto writtenSlots(const List& list) {
-  const auto slots = countedEntries(list);
-  if constexpr (mayFallShort<typename decltype(slots)::value_type>) {
-    return givenEntries(slots);
-  } else {
-    return slots;
-  }
+  return isGiven(entry);
 }
 
 template <ListHolder List>
 int writtenCount(const List& list) {
   return static_cast<int>(std::ranges::count_if(
-      writtenSlots(list), [](const auto& entry) { return isWritten(entry); }));
+      countedEntries(list), [](const auto& entry) { return isWritten(entry); }));
 }
 
 // The attributes of each kind of entry
@@ -171,7 +143,7 @@ void writeEntry(XmlOutput& out, std::string_view name, const std::unique_ptr<Ent
 
 template <ListHolder List>
 void writeEntries(XmlOutput& out, const List& list) {
-  for (const auto& entry : writtenSlots(list)) writeEntry(out, List::listFields.entryName, entry);
+  for (const auto& entry : countedEntries(list)) writeEntry(out, List::listFields.entryName, entry);
 }
 
 template <ListHolder List>

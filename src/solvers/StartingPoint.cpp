@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "VqUtils/Comparison.h"
 #include "VqUtils/Conventions.h"
 #include "VqUtils/ErrorClass.h"
 #include "instance/VqInstance.h"
@@ -25,8 +24,8 @@ void applyInitialValues(const VqOption& option, VqInstance& instance, std::span<
   if (option.getNumberOfInitVarValues() <= 0) return;
   const auto lower = instance.getVariableLowerBounds();
   const auto upper = instance.getVariableUpperBounds();
-  for (const auto& entry : givenEntries(option.getInitVarValuesSparse())) {
-    if (!entry) continue;  // an empty slot
+  for (const auto& entry : option.getInitVarValuesSparse()) {
+    if (!isGiven(entry)) continue;  // an empty slot, or one that a document left unfilled
     const int j = entry->idx;
     if (!inRange(j, countOf(point))) {
       throw ErrorClass("Illegal index value in variable initialization");

@@ -256,15 +256,16 @@ TEST_F(FullOption, DenseQueriesCheckTheIndexes) {
             "Constraint index out of range");
 }
 
-TEST(OptionQueries, DenseQueriesLeaveOutTheSlotsThatADocumentLeftUnfilled) {
+TEST(OptionQueries, QueriesLeaveOutTheSlotsThatADocumentLeftUnfilled) {
   // Each list has room for one entry more than it holds; the slot left over is not an entry.
   VqoLReader reader;
   VqOption& option = *reader.readVqoL(R"(<vqol><optimization numberOfVariables="3"
       numberOfObjectives="2" numberOfConstraints="2">
-    <variables>
+    <variables numberOfOtherVariableOptions="2">
       <initialVariableValues numberOfVar="3"><var idx="0" value="1"/><var idx="1" value="2"/>
       </initialVariableValues>
       <initialBasisStatus numberOfVar="2"><var idx="2" value="atLower"/></initialBasisStatus>
+      <other name="o" numberOfVar="0"></other>
     </variables>
     <objectives>
       <initialObjectiveBounds numberOfObj="2"><obj idx="-1" lbValue="1"/></initialObjectiveBounds>
@@ -279,6 +280,7 @@ TEST(OptionQueries, DenseQueriesLeaveOutTheSlotsThatADocumentLeftUnfilled) {
   EXPECT_THAT(listed(option.getInitObjUpperBoundsDense()), ElementsAre(infiniteBound, IsNan()));
   EXPECT_THAT(listed(option.getInitConValuesDense()), ElementsAre(3, IsNan()));
   EXPECT_THAT(listed(option.getInitDualVarLowerBoundsDense()), ElementsAre(-1, 0));
+  EXPECT_THAT(option.getOtherVariableOptions(""), testing::SizeIs(1));
 }
 
 /// Lowers the memory budget alone for as long as it lives: the budget heeds the smallest resource
@@ -454,6 +456,29 @@ TEST(OptionComparison, ASizeOfZeroMatchesAnyAndAMissingValueNone) {
 
   const InitVarValue missing;
   EXPECT_FALSE(missing.IsEqual(&missing));
+}
+
+// The slot that a document left unfilled and an entry given with the same defaults answer
+// differently, and a copy of a list answers as the list.
+TEST(OptionComparison, AnUnfilledSlotEqualsNoGivenEntryAndCopiesKeepIt) {
+  const std::string head = R"(<vqol><optimization numberOfObjectives="2"><objectives>
+      <initialObjectiveBounds numberOfObj="2"><obj idx="-2" lbValue="1"/>)";
+  const std::string tail = "</initialObjectiveBounds></objectives></optimization></vqol>";
+  VqoLReader first;
+  VqoLReader second;
+  const VqOption& unfilled = *first.readVqoL(head + tail);
+  const VqOption& given = *second.readVqoL(head + R"(<obj idx="-1"/>)" + tail);
+  EXPECT_FALSE(unfilled.IsEqual(&given));
+  EXPECT_FALSE(given.IsEqual(&unfilled));
+  EXPECT_TRUE(unfilled.IsEqual(&unfilled));
+
+  for (const VqOption* source : {&unfilled, &given}) {
+    VqOption copy;
+    copy.setNumberOfObjectives(2);
+    const auto bounds = source->getInitObjBoundsSparse();
+    ASSERT_TRUE(copy.setInitObjBoundsSparse(countOf(bounds), bounds.data()));
+    EXPECT_TRUE(copy.IsEqual(source));
+  }
 }
 
 }  // namespace

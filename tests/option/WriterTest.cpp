@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cfloat>
 #include <cmath>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "FullDocument.h"
 #include "option/VqoLReader.h"
@@ -17,6 +21,8 @@ namespace {
 using test::fullDocument;
 using test::outputOf;
 using test::writtenDocument;
+
+std::vector<double> values(std::span<const double> dense) { return {dense.begin(), dense.end()}; }
 
 TEST(VqoLWriter, WritesWhatWasReadByteForByteAndReportsProgress) {
   VqoLReader reader;
@@ -285,27 +291,131 @@ TEST(VqoLWriter, WritesOnlyTheEntriesThatWereGiven) {
   }
 }
 
-// An entry that holds its defaults before the last one of its list was given all the same.
+// What a document or a setter gave is an entry, whatever it holds and wherever it stands: it is
+// counted, asked and written. Only the slots that a document left unfilled are none.
 TEST(VqoLWriter, KeepsAGivenEntryThatHoldsItsDefaults) {
-  VqoLReader first;
-  VqoLReader second;
-  VqOption& given = *first.readVqoL(R"(<vqol><optimization numberOfObjectives="2"
-      numberOfConstraints="2"><objectives><initialObjectiveBounds numberOfObj="2">
+  using Dense = std::vector<double> (*)(VqOption&);
+  using Count = int (*)(const VqOption&);
+  const Dense lowerBounds = [](VqOption& o) { return values(o.getInitObjLowerBoundsDense()); };
+  const Count bounds = [](const VqOption& o) { return o.getNumberOfInitObjBounds(); };
+  const Dense constraintValues = [](VqOption& o) { return values(o.getInitConValuesDense()); };
+  const Count constraints = [](const VqOption& o) { return o.getNumberOfInitConValues(); };
+  const Dense dualLowerBounds = [](VqOption& o) {
+    return values(o.getInitDualVarLowerBoundsDense());
+  };
+  const Count duals = [](const VqOption& o) { return o.getNumberOfInitDualVarValues(); };
+  const Dense variableValues = [](VqOption& o) { return values(o.getInitVarValuesDense()); };
+  const Count variables = [](const VqOption& o) { return o.getNumberOfInitVarValues(); };
+  const Dense none = [](VqOption&) { return std::vector<double>(); };
+  const Count pathPairs = [](const VqOption& o) { return countOf(o.getInputFilesToMove()); };
+  const double nan = std::nan("");
+  const double inf = infiniteBound;
+  const auto copyBounds = [](VqOption& o) {
+    ASSERT_TRUE(
+        o.setInitObjBoundsSparse(o.getNumberOfInitObjBounds(), o.getInitObjBoundsSparse().data()));
+  };
+
+  struct Case {
+    std::string_view document;  ///< empty for a tree that setters alone build
+    std::function<void(VqOption&)> set;
+    Dense dense;
+    std::vector<double> answer;
+    Count count;
+    int entries;
+  };
+  const std::string_view twoBounds = R"(<optimization numberOfObjectives="2"><objectives>
+      <initialObjectiveBounds numberOfObj="3"><obj idx="-2" lbValue="1"/><obj idx="-1"/>
+      </initialObjectiveBounds></objectives></optimization>)";
+  const Case cases[] = {
+      {R"(<optimization numberOfObjectives="2"><objectives><initialObjectiveBounds numberOfObj="2">
       <obj idx="-1" lbValue="-INF" ubValue="INF"/><obj idx="-2" lbValue="-INF" ubValue="INF"/>
-      </initialObjectiveBounds></objectives><constraints><initialConstraintValues numberOfCon="3">
-      <con idx="0"/><con idx="1" value="2"/></initialConstraintValues></constraints>
-      </optimization></vqol>)");
-  VqOption& readBack = *second.readVqoL(VqoLWriter::writeVqoL(&given));
-  for (VqOption* option : {&given, &readBack}) {
-    EXPECT_EQ(option->getNumberOfInitObjBounds(), 2);
-    const auto lower = option->getInitObjLowerBoundsDense();
-    EXPECT_THAT(std::vector(lower.begin(), lower.end()),
-                testing::ElementsAre(-infiniteBound, -infiniteBound));
-    const auto values = option->getInitConValuesDense();
-    EXPECT_THAT(std::vector(values.begin(), values.end()),
-                testing::ElementsAre(testing::IsNan(), 2));
+      </initialObjectiveBounds></objectives></optimization>)",
+       {},
+       lowerBounds,
+       {-inf, -inf},
+       bounds,
+       2},
+      {R"(<optimization numberOfObjectives="2"><objectives><initialObjectiveBounds numberOfObj="2">
+      <obj idx="-2" lbValue="1" ubValue="5"/><obj idx="-1" lbValue="-INF" ubValue="INF"/>
+      </initialObjectiveBounds></objectives></optimization>)",
+       {},
+       lowerBounds,
+       {-inf, 1},
+       bounds,
+       2},
+      {R"(<optimization numberOfObjectives="2"><objectives><initialObjectiveBounds numberOfObj="2">
+      <obj idx="-1" lbValue="-INF" ubValue="INF"/><obj idx="-2" lbValue="1" ubValue="5"/>
+      </initialObjectiveBounds></objectives></optimization>)",
+       {},
+       lowerBounds,
+       {-inf, 1},
+       bounds,
+       2},
+      {twoBounds, {}, lowerBounds, {-inf, 1}, bounds, 2},
+      {twoBounds, copyBounds, lowerBounds, {-inf, 1}, bounds, 2},
+      {R"(<optimization numberOfObjectives="1"><objectives><initialObjectiveBounds numberOfObj="1">
+      <obj idx="-1"/></initialObjectiveBounds></objectives></optimization>)",
+       {},
+       lowerBounds,
+       {-inf},
+       bounds,
+       1},
+      {R"(<optimization numberOfConstraints="2"><constraints>
+      <initialConstraintValues numberOfCon="3"><con idx="0"/><con idx="1" value="2"/>
+      </initialConstraintValues></constraints></optimization>)",
+       {},
+       constraintValues,
+       {nan, 2},
+       constraints,
+       2},
+      {R"(<optimization numberOfConstraints="1"><constraints><initialDualValues numberOfCon="1">
+      <con idx="0"/></initialDualValues></constraints></optimization>)",
+       {},
+       dualLowerBounds,
+       {0},
+       duals,
+       1},
+      {R"(<job><inputFilesToMove numberOfPathPairs="2"><pathPair from="" to=""/>
+      </inputFilesToMove></job>)",
+       {},
+       none,
+       {},
+       pathPairs,
+       1},
+      {{},
+       [](VqOption& o) {
+         o.setNumberOfObjectives(1);
+         ASSERT_TRUE(o.setAnotherInitObjBound(-1, -DBL_MAX, DBL_MAX));
+       },
+       lowerBounds,
+       {-inf},
+       bounds,
+       1},
+      {R"(<optimization numberOfVariables="2"><variables><initialVariableValues numberOfVar="2">
+      <var idx="0" value="1"/></initialVariableValues></variables></optimization>)",
+       [](VqOption& o) { ASSERT_TRUE(o.setAnotherInitVarValue(1, 3)); },
+       variableValues,
+       {1, 3},
+       variables,
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document);
+    VqoLReader first;
+    VqOption built;
+    VqOption& given =
+        c.document.empty() ? built : *first.readVqoL(concat("<vqol>", c.document, "</vqol>"));
+    if (c.set) c.set(given);
+    const std::string text = VqoLWriter::writeVqoL(&given);
+    VqoLReader second;
+    VqOption* readBack = nullptr;
+    ASSERT_EQ(test::errorOf([&] { return readBack = second.readVqoL(text); }), "(no error)");
+    EXPECT_EQ(c.count(*readBack), c.entries) << text;
+    for (VqOption* option : {&given, readBack}) {
+      EXPECT_THAT(c.dense(*option), testing::Pointwise(testing::NanSensitiveDoubleEq(), c.answer));
+    }
+    EXPECT_EQ(VqoLWriter::writeVqoL(readBack), text);
   }
-  EXPECT_EQ(readBack.getNumberOfInitConValues(), 2);
 }
 
 TEST(VqoLWriter, AJobIDCannotAddMarkup) {

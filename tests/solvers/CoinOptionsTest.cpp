@@ -1,6 +1,7 @@
 #include "Solving.h"
 #include "instance-formats/VqiLReader.h"
 #include "option/VqOption.h"
+#include "option/VqoLReader.h"
 #include "solvers/CoinSolver.h"
 #include "solvers/StartingPoint.h"
 #include "support/Observe.h"
@@ -251,18 +252,26 @@ TEST(CoinOptions, InitialValuesAreCheckedAndDoNoHarm) {
   }
 }
 
+// Neither a null slot, which setters can leave, nor one that a document left unfilled is an entry.
 TEST(CoinOptions, AnEmptySlotOfTheInitialValuesIsNone) {
   VqiLReader reader;
   VqInstance& instance = *reader.readVqiL(vqilFor("clp"));
-  VqOption option;
+  VqOption built;
   InitVarValue given;
   given.idx = 1;
   given.value = 4;
   const InitVarValue* entries[] = {nullptr, &given};
-  ASSERT_TRUE(option.setInitVarValuesSparse(2, entries));
-  std::vector<double> point = pointNearest(0, instance);
-  applyInitialValues(option, instance, point);
-  EXPECT_THAT(point, ElementsAre(1, 4));
+  ASSERT_TRUE(built.setInitVarValuesSparse(2, entries));
+  VqoLReader optionReader;
+  VqOption& read = *optionReader.readVqoL(
+      R"(<vqol><optimization><variables><initialVariableValues numberOfVar="2"><var idx="0"
+      value="2"/></initialVariableValues></variables></optimization></vqol>)");
+  ASSERT_TRUE(read.setAnotherInitVarValue(1, 4));
+  for (const VqOption* option : {&built, &read}) {
+    std::vector<double> point = pointNearest(0, instance);
+    applyInitialValues(*option, instance, point);
+    EXPECT_THAT(point, ElementsAre(option == &built ? 1 : 2, 4));
+  }
 }
 
 TEST(CoinOptions, AFailureIsAnnouncedAndNotRepeated) {

@@ -56,7 +56,7 @@ struct VqoLAttributes {
 
   template <class Entry>
   void store(std::unique_ptr<Entry>& entry) const {
-    store(*entry);
+    store(detail::Slots::fill(*entry));
   }
 
   /// Set for every attribute that is given; the two numeric ones have their values below.
@@ -72,7 +72,8 @@ class VqoLSlots {
 
   [[nodiscard]] virtual std::string_view countName() const = 0;
 
-  /// Gives the list `count` entries with their defaults; false when they do not fit in the budget.
+  /// Gives the list `count` unfilled slots with the defaults of an entry; false when they do not
+  /// fit in the budget.
   [[nodiscard]] virtual bool allocate(int count, MemoryBudget& budget) = 0;
 
   virtual void store(int slot, const VqoLAttributes& attributes) = 0;
@@ -123,7 +124,7 @@ class VqoLSlotsOf final : public VqoLSlots {
   template <class Entry>
   static bool fill(OwnedList<Entry>& entries, int count, MemoryBudget& budget) {
     if (!budget.claim(count, bytesPerOwnedEntry<Entry>)) return false;
-    entries = makeEntries<Entry>(count);
+    entries = detail::Slots::unfilled<Entry>(count);
     return true;
   }
 
