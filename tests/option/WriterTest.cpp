@@ -321,7 +321,8 @@ TEST(VqoLWriter, KeepsAGivenEntryThatHoldsItsDefaults) {
     Dense dense;
     std::vector<double> answer;
     Count count;
-    int entries;
+    int entries;  ///< read back
+    int stored;   ///< the count of the tree as given, as a document or the setters left it
   };
   const std::string_view twoBounds = R"(<optimization numberOfObjectives="2"><objectives>
       <initialObjectiveBounds numberOfObj="3"><obj idx="-2" lbValue="1"/><obj idx="-1"/>
@@ -334,6 +335,7 @@ TEST(VqoLWriter, KeepsAGivenEntryThatHoldsItsDefaults) {
        lowerBounds,
        {-inf, -inf},
        bounds,
+       2,
        2},
       {R"(<optimization numberOfObjectives="2"><objectives><initialObjectiveBounds numberOfObj="2">
       <obj idx="-2" lbValue="1" ubValue="5"/><obj idx="-1" lbValue="-INF" ubValue="INF"/>
@@ -342,6 +344,7 @@ TEST(VqoLWriter, KeepsAGivenEntryThatHoldsItsDefaults) {
        lowerBounds,
        {-inf, 1},
        bounds,
+       2,
        2},
       {R"(<optimization numberOfObjectives="2"><objectives><initialObjectiveBounds numberOfObj="2">
       <obj idx="-1" lbValue="-INF" ubValue="INF"/><obj idx="-2" lbValue="1" ubValue="5"/>
@@ -350,15 +353,17 @@ TEST(VqoLWriter, KeepsAGivenEntryThatHoldsItsDefaults) {
        lowerBounds,
        {-inf, 1},
        bounds,
+       2,
        2},
-      {twoBounds, {}, lowerBounds, {-inf, 1}, bounds, 2},
-      {twoBounds, copyBounds, lowerBounds, {-inf, 1}, bounds, 2},
+      {twoBounds, {}, lowerBounds, {-inf, 1}, bounds, 2, 3},
+      {twoBounds, copyBounds, lowerBounds, {-inf, 1}, bounds, 2, 3},
       {R"(<optimization numberOfObjectives="1"><objectives><initialObjectiveBounds numberOfObj="1">
       <obj idx="-1"/></initialObjectiveBounds></objectives></optimization>)",
        {},
        lowerBounds,
        {-inf},
        bounds,
+       1,
        1},
       {R"(<optimization numberOfConstraints="2"><constraints>
       <initialConstraintValues numberOfCon="3"><con idx="0"/><con idx="1" value="2"/>
@@ -367,13 +372,15 @@ TEST(VqoLWriter, KeepsAGivenEntryThatHoldsItsDefaults) {
        constraintValues,
        {nan, 2},
        constraints,
-       2},
+       2,
+       3},
       {R"(<optimization numberOfConstraints="1"><constraints><initialDualValues numberOfCon="1">
       <con idx="0"/></initialDualValues></constraints></optimization>)",
        {},
        dualLowerBounds,
        {0},
        duals,
+       1,
        1},
       {R"(<job><inputFilesToMove numberOfPathPairs="2"><pathPair from="" to=""/>
       </inputFilesToMove></job>)",
@@ -381,7 +388,8 @@ TEST(VqoLWriter, KeepsAGivenEntryThatHoldsItsDefaults) {
        none,
        {},
        pathPairs,
-       1},
+       1,
+       2},
       {{},
        [](VqOption& o) {
          o.setNumberOfObjectives(1);
@@ -390,6 +398,7 @@ TEST(VqoLWriter, KeepsAGivenEntryThatHoldsItsDefaults) {
        lowerBounds,
        {-inf},
        bounds,
+       1,
        1},
       {R"(<optimization numberOfVariables="2"><variables><initialVariableValues numberOfVar="2">
       <var idx="0" value="1"/></initialVariableValues></variables></optimization>)",
@@ -397,7 +406,8 @@ TEST(VqoLWriter, KeepsAGivenEntryThatHoldsItsDefaults) {
        variableValues,
        {1, 3},
        variables,
-       2},
+       2,
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.document);
@@ -410,6 +420,7 @@ TEST(VqoLWriter, KeepsAGivenEntryThatHoldsItsDefaults) {
     VqoLReader second;
     VqOption* readBack = nullptr;
     ASSERT_EQ(test::errorOf([&] { return readBack = second.readVqoL(text); }), "(no error)");
+    EXPECT_EQ(c.count(given), c.stored);
     EXPECT_EQ(c.count(*readBack), c.entries) << text;
     for (VqOption* option : {&given, readBack}) {
       EXPECT_THAT(c.dense(*option), testing::Pointwise(testing::NanSensitiveDoubleEq(), c.answer));
