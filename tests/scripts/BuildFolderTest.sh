@@ -18,7 +18,9 @@ failures=0
 check() {  # TREE PRESET FOLDER
   local printed
   printed=$("$1/scripts/build" "$2" 2>"$work/log") || { cat "$work/log"; failures=$((failures + 1)); return; }
-  if [[ $printed != "$1/$3" || $(<"$1/$3/tree.txt") != "$1" ]]; then
+  # The work folder itself may be reached through a symbolic link.
+  if [[ $(realpath -- "$printed") != $(realpath -- "$1/$3") ||
+    $(realpath -- "$(<"$1/$3/tree.txt")") != $(realpath -- "$1") ]]; then
     echo "$2 in $1: built $printed for $(<"$printed/tree.txt")"
     failures=$((failures + 1))
   fi
