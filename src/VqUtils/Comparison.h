@@ -2,10 +2,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "VqUtils/Elements.h"
@@ -89,6 +91,22 @@ bool same(const std::tuple<Fields...>& first, const std::tuple<Fields...>& secon
     return (same(std::get<I>(first), std::get<I>(second)) && ...);
   }
   (std::index_sequence_for<Fields...>{});
+}
+
+/// As `same`, but a NaN is identical to a NaN: whether an element still holds what another
+/// holds, such as the values it was made with.
+template <class T>
+bool identical(const T& first, const T& second) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return first == second || (std::isnan(first) && std::isnan(second));
+  } else if constexpr (requires { std::tuple_size<T>::value; }) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return (identical(std::get<I>(first), std::get<I>(second)) && ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<T>>{});
+  } else {
+    return same(first, second);
+  }
 }
 
 }  // namespace detail

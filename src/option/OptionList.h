@@ -23,16 +23,17 @@ struct Slots;
 /// An entry of a list. The reader makes all the slots that a list's count asks for before it reads
 /// the entries, and a document may fill fewer; a slot that nothing filled holds the entry's
 /// defaults, and so may a given entry. So each entry keeps whether it was given, and its copies
-/// keep it too.
+/// keep it too. The fields are public, and the sparse getters hand the slots out to be filled: a
+/// slot that a caller has changed since the reader made it counts as given.
 template <class T>
 class ListEntry : public Comparable<T> {
  public:
-  /// False for a slot that a document left unfilled.
-  [[nodiscard]] bool wasGiven() const { return given_; }
+  /// False for a slot that a document left unfilled and that still holds what it was made with.
+  [[nodiscard]] bool wasGiven() const { return given_ || !holdsWhatItWasMadeWith(); }
 
   /// An unfilled slot equals no entry that was given.
   [[nodiscard]] bool IsEqual(const T* other) const {
-    return Comparable<T>::IsEqual(other) && given_ == other->wasGiven();
+    return Comparable<T>::IsEqual(other) && wasGiven() == other->wasGiven();
   }
 
  protected:
@@ -41,6 +42,17 @@ class ListEntry : public Comparable<T> {
 
  private:
   friend struct detail::Slots;
+
+  /// The reader makes its slots with the defaults of an entry (detail::Slots::unfilled).
+  [[nodiscard]] bool holdsWhatItWasMadeWith() const {
+    static const T made{};
+    const T& self = static_cast<const T&>(*this);
+    if constexpr (ListHolder<T>) {
+      if (!entriesField(self).empty()) return false;
+    }
+    return detail::identical(self.fields(), made.fields());
+  }
+
   bool given_ = true;
 };
 

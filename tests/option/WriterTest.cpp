@@ -429,6 +429,111 @@ TEST(VqoLWriter, KeepsAGivenEntryThatHoldsItsDefaults) {
   }
 }
 
+// The sparse getters hand out the slots of a list, and their fields are public: a slot that a
+// document left unfilled and a caller then filled in place is an entry like any other, of every
+// kind of list that can hold such slots. One that nothing changed is still none.
+TEST(VqoLWriter, KeepsASlotThatACallerFilledInPlace) {
+  const auto joined = [](const auto& values) {
+    std::string text;
+    for (const auto& value : values) text += concat(value, ' ');
+    return text;
+  };
+  const auto names = [&](const auto& options) {
+    std::vector<std::string> found;
+    for (const auto* option : options) found.push_back(option->name);
+    return joined(found);
+  };
+  struct Case {
+    std::string_view document;
+    std::function<void(VqOption&)> fill;
+    std::function<std::string(VqOption&)> answer;  ///< what a query says of the list
+    std::string_view expected;
+    std::string_view written;  ///< the lines of the list, as written
+  };
+  const std::string_view twoVariables = R"(<optimization numberOfVariables="2"><variables>
+      <initialVariableValues numberOfVar="2"><var idx="0" value="1"/></initialVariableValues>
+      </variables></optimization>)";
+  const auto variableValues = [&](VqOption& o) { return joined(o.getInitVarValuesDense(2)); };
+  const std::string_view twoOthers = R"(<optimization><variables numberOfOtherVariableOptions="2">
+      <other name="a" numberOfVar="0" solver="ipopt"></other></variables></optimization>)";
+  const auto forIpopt = [&](VqOption& o) { return names(o.getOtherVariableOptions("ipopt")); };
+  const Case cases[] = {
+      {twoVariables,
+       [](VqOption& o) {
+         o.getInitVarValuesSparse()[1]->idx = 1;
+         o.getInitVarValuesSparse()[1]->value = 7;
+       },
+       variableValues, "1 7 ",
+       "<initialVariableValues numberOfVar=\"2\">\n<var idx=\"0\" value=\"1\"/>\n"
+       "<var idx=\"1\" value=\"7\"/>\n</initialVariableValues>\n"},
+      {twoVariables,
+       {},
+       variableValues,
+       "1 NaN ",
+       "<initialVariableValues numberOfVar=\"1\">\n<var idx=\"0\" value=\"1\"/>\n"
+       "</initialVariableValues>\n"},
+      {twoOthers, [](VqOption& o) { o.getAllOtherVariableOptions()[1]->name = "b"; },
+       [&](VqOption& o) { return names(o.getOtherVariableOptions("")); }, "b ",
+       "<variables numberOfOtherVariableOptions=\"2\">\n"
+       "<other name=\"a\" numberOfVar=\"0\" solver=\"ipopt\" type=\"string\">\n</other>\n"
+       "<other name=\"b\" numberOfVar=\"0\" type=\"string\">\n</other>\n</variables>\n"},
+      {twoOthers,
+       [](VqOption& o) {
+         auto& other = *o.getAllOtherVariableOptions()[1];
+         other.solver = "ipopt";
+         ASSERT_TRUE(other.addVar(0, "3", "", ""));
+       },
+       forIpopt, "a  ",
+       "<other name=\"\" numberOfVar=\"1\" solver=\"ipopt\" type=\"string\">\n"
+       "<var idx=\"0\" value=\"3\"/>\n</other>\n"},
+      {R"(<optimization numberOfObjectives="1"><objectives>
+      <initialObjectiveBounds numberOfObj="1"></initialObjectiveBounds></objectives></optimization>)",
+       [](VqOption& o) { o.getInitObjBoundsSparse()[0]->ubValue = 5; },
+       [&](VqOption& o) { return joined(o.getInitObjUpperBoundsDense()); }, "5 ",
+       "<initialObjectiveBounds numberOfObj=\"1\">\n<obj idx=\"-1\" lbValue=\"-INF\" "
+       "ubValue=\"5\"/>\n</initialObjectiveBounds>\n"},
+      {R"(<optimization numberOfConstraints="1"><constraints>
+      <initialDualValues numberOfCon="1"></initialDualValues></constraints></optimization>)",
+       [](VqOption& o) { o.getInitDualVarValuesSparse()[0]->ubDualValue = 2; },
+       [&](VqOption& o) { return joined(o.getInitDualVarUpperBoundsDense()); }, "2 ",
+       "<initialDualValues numberOfCon=\"1\">\n<con idx=\"0\" lbDualValue=\"0\" "
+       "ubDualValue=\"2\"/>\n</initialDualValues>\n"},
+      {R"(<optimization numberOfVariables="1"><variables>
+      <initialBasisStatus numberOfVar="1"></initialBasisStatus></variables></optimization>)",
+       [](VqOption& o) { o.getInitBasisStatusSparse()[0]->idx = 0; },
+       [&](VqOption& o) { return joined(o.getInitBasisStatusDense()); }, "unknown ",
+       "<initialBasisStatus numberOfVar=\"1\">\n<var idx=\"0\" value=\"unknown\"/>\n"
+       "</initialBasisStatus>\n"},
+      {R"(<optimization><variables><sosVariableBranchingWeights numberOfSOS="1">
+      </sosVariableBranchingWeights></variables></optimization>)",
+       [](VqOption& o) { o.getSOSVariableBranchingWeightsSparse()[0]->sosIdx = 4; },
+       [&](VqOption& o) { return joined(std::vector{o.getNumberOfSOS()}); }, "1 ",
+       "<sosVariableBranchingWeights numberOfSOS=\"1\">\n<sos sosIdx=\"4\" numberOfVar=\"0\" "
+       "groupWeight=\"1\">\n</sos>\n</sosVariableBranchingWeights>\n"},
+      {R"(<job><inputFilesToMove numberOfPathPairs="2"><pathPair from="a" to="b"/>
+      </inputFilesToMove></job>)",
+       [](VqOption& o) { o.getInputFilesToMove()[1]->makeCopy = true; },
+       [&](VqOption& o) { return joined(std::vector{int{o.getInputFilesToMove()[1]->makeCopy}}); },
+       "1 ",
+       "<inputFilesToMove numberOfPathPairs=\"2\">\n<pathPair from=\"a\" to=\"b\"/>\n"
+       "<pathPair from=\"\" to=\"\" makeCopy=\"true\"/>\n</inputFilesToMove>\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document);
+    VqoLReader first;
+    VqOption& given = *first.readVqoL(concat("<vqol>", c.document, "</vqol>"));
+    if (c.fill) c.fill(given);
+    EXPECT_EQ(c.answer(given), c.expected);
+    const std::string text = VqoLWriter::writeVqoL(&given);
+    EXPECT_THAT(text, testing::HasSubstr(c.written));
+    VqoLReader second;
+    VqOption* readBack = nullptr;
+    ASSERT_EQ(test::errorOf([&] { return readBack = second.readVqoL(text); }), "(no error)");
+    EXPECT_EQ(c.answer(*readBack), c.expected);
+    EXPECT_EQ(VqoLWriter::writeVqoL(readBack), text);
+  }
+}
+
 TEST(VqoLWriter, AJobIDCannotAddMarkup) {
   const std::string jobID = "a & b</jobID><password>x</password><jobID>]]>";
   VqOption option;
