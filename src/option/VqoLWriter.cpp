@@ -40,6 +40,17 @@ void writeText(XmlOutput& out, std::string_view name, std::string_view text) {
   endWithText(out, name, text);
 }
 
+/// An optional attribute, left out where its text is empty. The reader takes an attribute that is
+/// left out as the default of its field; where that default is not empty, an empty text is a value
+/// of its own, and is written.
+template <class Element>
+XmlOutput& writeOptional(XmlOutput& out, std::string_view name, const Element& element,
+                         std::string Element::*field) {
+  static const Element made{};
+  const std::string& text = element.*field;
+  return text.empty() && (made.*field).empty() ? out : out.attribute(name, text);
+}
+
 // Lists may hold empty slots, which are left out, and the count attribute says how many entries
 // follow, so that the reader finds as many as it is told. A null entry is an empty slot, and so is
 // a slot that a document left unfilled, or a text of nothing but blanks, which the reader refuses.
@@ -63,8 +74,9 @@ int writtenCount(const List& list) {
 // The attributes of each kind of entry
 
 void writeAttributes(XmlOutput& out, const OtherOption& option) {
-  out.attribute("name", option.name).optionalAttribute("value", option.value);
-  out.optionalAttribute("description", option.description);
+  out.attribute("name", option.name);
+  writeOptional(out, "value", option, &OtherOption::value);
+  writeOptional(out, "description", option, &OtherOption::description);
 }
 
 void writeAttributes(XmlOutput& out, const PathPair& pair) {
@@ -101,8 +113,11 @@ void writeAttributes(XmlOutput& out, const SOSWeights& set) {
 
 template <const OtherOptionKind& Kind>
 void writeAttributes(XmlOutput& out, const OtherOptionEntry<Kind>& entry) {
-  out.attribute("idx", entry.idx).optionalAttribute("value", entry.value);
-  out.optionalAttribute("lbValue", entry.lbValue).optionalAttribute("ubValue", entry.ubValue);
+  using Entry = OtherOptionEntry<Kind>;
+  out.attribute("idx", entry.idx);
+  writeOptional(out, "value", entry, &Entry::value);
+  writeOptional(out, "lbValue", entry, &Entry::lbValue);
+  writeOptional(out, "ubValue", entry, &Entry::ubValue);
 }
 
 template <OptionForSolver Option>
@@ -111,9 +126,11 @@ void writeAttributes(XmlOutput& out, const Option& option) {
   if constexpr (ListHolder<Option>) {
     out.attribute(Option::listFields.countName, writtenCount(option));
   }
-  out.optionalAttribute("value", option.value).optionalAttribute("solver", option.solver);
-  out.optionalAttribute("category", option.category).optionalAttribute("type", option.type);
-  out.optionalAttribute("description", option.description);
+  writeOptional(out, "value", option, &Option::value);
+  writeOptional(out, "solver", option, &Option::solver);
+  writeOptional(out, "category", option, &Option::category);
+  writeOptional(out, "type", option, &Option::type);
+  writeOptional(out, "description", option, &Option::description);
 }
 
 // Lists
@@ -178,7 +195,8 @@ void writeChildren(XmlOutput& out, const GeneralOption& general) {
   writeText(out, "serviceName", general.serviceName);
   writeText(out, "instanceName", general.instanceName);
   if (const auto& location = general.instanceLocation) {
-    (out << "<instanceLocation").optionalAttribute("locationType", location->locationType);
+    writeOptional(out << "<instanceLocation", "locationType", *location,
+                  &InstanceLocationOption::locationType);
     endWithText(out, "instanceLocation", location->value);
   }
   writeText(out, "jobID", general.jobID);
@@ -187,7 +205,7 @@ void writeChildren(XmlOutput& out, const GeneralOption& general) {
   writeText(out, "userName", general.userName);
   writeText(out, "password", general.password);
   if (const auto& contact = general.contact) {
-    (out << "<contact").optionalAttribute("transportType", contact->transportType);
+    writeOptional(out << "<contact", "transportType", *contact, &ContactOption::transportType);
     endWithText(out, "contact", contact->value);
   }
 }

@@ -49,7 +49,7 @@ TEST(VqoLWriter, LeavesOutWhatIsEmptyAndFillsInUnits) {
   option.setInitConValuesSparse(0, nullptr);
   EXPECT_EQ(VqoLWriter().writeVqoL(&option), writtenDocument(R"(
 <general>
-<contact></contact>
+<contact transportType=""></contact>
 </general>
 <system>
 </system>
@@ -426,6 +426,59 @@ TEST(VqoLWriter, KeepsAGivenEntryThatHoldsItsDefaults) {
       EXPECT_THAT(c.dense(*option), testing::Pointwise(testing::NanSensitiveDoubleEq(), c.answer));
     }
     EXPECT_EQ(VqoLWriter::writeVqoL(readBack), text);
+  }
+}
+
+// An attribute that is left out reads back as its default. Where that default is not empty, an
+// empty text is written, and reads back empty; or, where the reader takes no empty text, it is
+// refused by name rather than taken for the default.
+TEST(VqoLWriter, WritesAnEmptyTextWhoseDefaultIsNot) {
+  const auto emptyType = [](std::string_view section, std::string_view count) {
+    return concat("<optimization><", section, " numberOfOther", count,
+                  "Options=\"1\"><other name=\"x\" type=\"\" numberOf", count.substr(0, 3),
+                  "=\"0\"></other></", section, "></optimization>");
+  };
+  struct Case {
+    std::string document;
+    std::function<void(VqOption&)> change;
+    std::string_view written;
+    std::string_view readBack;  ///< the reader's refusal, or "(no error)"
+  };
+  const Case cases[] = {
+      {emptyType("variables", "Variable"),
+       {},
+       "<other name=\"x\" numberOfVar=\"0\" type=\"\">",
+       "(no error)"},
+      {emptyType("objectives", "Objective"),
+       {},
+       "<other name=\"x\" numberOfObj=\"0\" type=\"\">",
+       "(no error)"},
+      {emptyType("constraints", "Constraint"),
+       {},
+       "<other name=\"x\" numberOfCon=\"0\" type=\"\">",
+       "(no error)"},
+      {"<general><instanceLocation>f</instanceLocation></general>",
+       [](VqOption& o) { o.general->instanceLocation->locationType.clear(); },
+       "<instanceLocation locationType=\"\">f</instanceLocation>", "Not a valid locationType"},
+      {"<general><contact>c</contact></general>",
+       [](VqOption& o) { o.general->contact->transportType.clear(); },
+       "<contact transportType=\"\">c</contact>", "Not a valid transport type"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document);
+    VqoLReader first;
+    VqOption& given = *first.readVqoL(concat("<vqol>", c.document, "</vqol>"));
+    if (c.change) c.change(given);
+    const std::string text = VqoLWriter::writeVqoL(&given);
+    EXPECT_THAT(text, testing::HasSubstr(c.written));
+    VqoLReader second;
+    VqOption* readBack = nullptr;
+    EXPECT_THAT(test::errorOf([&] { return readBack = second.readVqoL(text); }),
+                testing::HasSubstr(c.readBack));
+    if (readBack != nullptr) {
+      EXPECT_TRUE(readBack->IsEqual(&given));
+      EXPECT_EQ(VqoLWriter::writeVqoL(readBack), text);
+    }
   }
 }
 
