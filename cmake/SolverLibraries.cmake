@@ -4,6 +4,8 @@
 # symbols at start-up takes longer than solving a small problem.
 
 pkg_check_modules(coin REQUIRED cbc osi-clp osi-sym dylp vol)
+find_package(BZip2 REQUIRED)
+find_package(ZLIB REQUIRED)
 
 # vq_import_coin(library [libraries that it calls...])
 function(vq_import_coin name)
@@ -14,7 +16,7 @@ function(vq_import_coin name)
   target_link_libraries(Coin::${name} INTERFACE ${ARGN})
 endfunction()
 
-vq_import_coin(CoinUtils bz2 z lapack blas)
+vq_import_coin(CoinUtils BZip2::BZip2 ZLIB::ZLIB lapack blas)
 vq_import_coin(Osi Coin::CoinUtils)
 vq_import_coin(Clp Coin::CoinUtils)
 vq_import_coin(OsiClp Coin::Clp Coin::Osi)

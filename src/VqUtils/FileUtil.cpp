@@ -45,7 +45,10 @@ bool writeWithoutNuls(const FileDescriptor& file, std::string_view text) {
 std::string FileUtil::getFileAsString(const std::string& fileName) {
   const FileDescriptor file(open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file) throw fileError(" Could not read the given file: ", fileName);
+  return getFileAsString(file, fileName);
+}
 
+std::string FileUtil::getFileAsString(const FileDescriptor& file, const std::string& fileName) {
   // The spare byte lets the read that finds the end of the file do so without growing the text.
   std::string text(expectedSize(file) + 1, '\0');
   std::size_t length = 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "VqUtils/FileDescriptor.h"
+
 namespace vq {
 
 /// Every ErrorClass raised here names the file.
@@ -12,6 +14,10 @@ class FileUtil {
  public:
   /// The whole content of a file or pipe.
   [[nodiscard]] static std::string getFileAsString(const std::string& fileName);
+
+  /// The content of a file or pipe that is open already, from where it stands to its end.
+  [[nodiscard]] static std::string getFileAsString(const FileDescriptor& file,
+                                                   const std::string& fileName);
 
   /// The same with a NUL behind it. Prints the file name.
   [[nodiscard]] static std::unique_ptr<char[]> getFileAsChar(const std::string& fileName);

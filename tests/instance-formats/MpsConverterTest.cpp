@@ -156,10 +156,37 @@ TEST_F(MpsConverter, RealFilesReadBackFromVqiL) {
   EXPECT_THAT(e226.getObjectiveConstants(), ElementsAre(testing::DoubleEq(7.113)));
 }
 
-TEST_F(MpsConverter, ACompressedFileIsScreenedToo) {
-  const std::string path = folder.write("packed.mps", changed("ROWS", "OBJSENSE MAX\nROWS"));
-  ASSERT_EQ(std::system(concat("gzip '", path, "'").c_str()), 0);
-  EXPECT_THAT(convertFile(path + ".gz").getObjectiveMaxOrMins(), ElementsAre("max"));
+TEST_F(MpsConverter, ACompressedFileIsReadWholeAndScreenedOrRefused) {
+  // Each command makes the file "packed" of model.mps, whose OBJSENSE only the screening sees;
+  // "damage N" changes the byte N places before the end.
+  const std::string tools = concat("cd '", folder.path(),
+                                   "' && damage() { printf x | dd of=packed bs=1 conv=notrunc "
+                                   "status=none seek=$(($(wc -c <packed) - $1)); } && ");
+  const std::string damaged = "its compressed data are damaged";
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"gzip -c model.mps >packed", ""},
+      {"bzip2 -c model.mps >packed", ""},
+      {"head -c 99 model.mps | gzip >packed && tail -c +100 model.mps | gzip >>packed", ""},
+      {"head -c 99 model.mps | bzip2 >packed && tail -c +100 model.mps | bzip2 >>packed", ""},
+      {"gzip -c model.mps >packed && head -c 512 /dev/zero >>packed", ""},
+      {"gzip -c model.mps | head -c -4 >packed", damaged},
+      {"bzip2 -c model.mps | head -c -4 >packed", damaged},
+      {"gzip -c model.mps >packed && damage 6", damaged},  // its check sum
+      {"bzip2 -c model.mps >packed && damage 30", damaged},
+      {"printf '\\037\\213' >packed", damaged},
+  };
+  folder.write("model.mps", changed("ROWS", "OBJSENSE MAX\nROWS"));
+  const std::string packed = folder.pathOf("packed");
+  for (const auto& [command, error] : cases) {
+    SCOPED_TRACE(command);
+    ASSERT_EQ(std::system(concat(tools, command).c_str()), 0);
+    const std::string message = test::errorOf([&] { convertFile(packed); });
+    EXPECT_EQ(message, error.empty() ? "(no error)"
+                                     : concat("Cannot read the MPS file ", packed, ": ", error));
+    if (message == "(no error)") {
+      EXPECT_THAT(converter->builtInstance->getObjectiveMaxOrMins(), ElementsAre("max"));
+    }
+  }
 }
 
 TEST_F(MpsConverter, RefusalsNameTheFileAndTheReason) {

@@ -84,6 +84,31 @@ TEST_F(CommandLine, TheConfigurationFileHasTheLastWord) {
   EXPECT_THAT(result.text("//solverInvoked"), HasSubstr("dylp"));
 }
 
+TEST_F(CommandLine, AnMpsFileGivesItsAnswerHoweverItArrives) {
+  // Each command hands examples/feed.mps to the program in its own way. A run that is still
+  // waiting long after all of it has been written is stopped, and so fails.
+  const std::string solve = "solve() { timeout 60 \"$0\" -mps \"$@\"; }; feed=examples/feed.mps; ";
+  const std::string commands[] = {
+      "solve $feed",
+      "cp $feed copy.mps && solve copy",
+      "gzip -c $feed >packed && solve packed",
+      "bzip2 -c $feed >packed.mps.bz2 && solve packed.mps",
+      "cat $feed | solve /dev/fd/3 3<&0 </dev/null",
+      "cat $feed | solve /dev/stdin",
+      "gzip -c $feed | solve -",
+      "bzip2 -c $feed | solve stdin",
+      "mkfifo named.mps && { timeout 60 cat $feed >named.mps & } && solve named",
+      "mkfifo named.gz && { gzip -c $feed | timeout 60 cat >named.gz & } && solve named.gz",
+  };
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    const test::Run run = program.shell(solve + command);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_NEAR(objectiveIn(run.result()), 12, 1e-9) << errorIn(run.result());
+  }
+}
+
 TEST_F(CommandLine, QuotedValuesNameFilesAndTheBrowserGetsOneArgument) {
   program.installBrowser("my browser");
   for (const std::string format : {"vqil", "mps", "nl"}) {

@@ -2,39 +2,64 @@
 
 #include <CoinError.hpp>
 #include <CoinFileIO.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <array>
+#include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <utility>
+#include <vector>
 
 #include "VqUtils/Elements.h"
 #include "VqUtils/ErrorClass.h"
+#include "VqUtils/FileUtil.h"
 #include "VqUtils/Text.h"
+#include "instance-formats/mps/Compression.h"
 #include "instance-formats/mps/MpsScreening.h"
 
 namespace vq {
 namespace {
 
-/// The file that the library would open for a path, or else the one of just that name.
-std::string locate(const std::string& path) {
-  if (path == "-" || path == "stdin") return "stdin";
-  if (!std::filesystem::path(path).has_extension()) {
-    if (std::string name = path + ".mps"; fileCoinReadable(name)) return name;
+/// The names that a path may stand for, in the order in which they are tried: a path without an
+/// extension is first taken to leave ".mps" out, any path to leave out ".gz" or ".bz2", and a
+/// leading "~" stands for the home folder.
+std::vector<std::string> namesFor(const std::string& path) {
+  std::string name = path;
+  if (const char* home = std::getenv("HOME"); name.starts_with('~') && home != nullptr) {
+    name.replace(0, 1, home);
   }
-  if (std::string name = path; !name.empty() && fileCoinReadable(name)) return name;
+  std::vector<std::string> names;
+  const auto add = [&names](const std::string& plain) {
+    names.insert(names.end(), {plain, plain + ".gz", plain + ".bz2"});
+  };
+  if (!std::filesystem::path(path).has_extension()) add(name + ".mps");
+  if (!path.empty()) add(name);
+  return names;
+}
+
+/// The first of them that opens. Each is opened once, and only the one that opens is read: a pipe
+/// can be read only once, and a named pipe that is opened a second time waits for a second writer.
+FileDescriptor opened(const std::string& path) {
+  if (path == "-" || path == "stdin") {
+    if (FileDescriptor input(fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)); input) return input;
+  } else {
+    for (const std::string& name : namesFor(path)) {
+      if (FileDescriptor file(open(name.c_str(), O_RDONLY | O_CLOEXEC)); file) return file;
+    }
+  }
   throw ErrorClass("it cannot be opened");
 }
 
 /// The text of a plain or compressed file.
 std::string contentOf(const std::string& path) {
-  const std::unique_ptr<CoinFileInput> input(CoinFileInput::create(locate(path)));
-  std::string text;
-  std::array<char, 1 << 16> block;
-  for (int length = 0; (length = input->read(block.data(), block.size())) != 0;) {
-    if (length < 0) throw ErrorClass("its compressed data are damaged");
-    text.append(block.data(), length);
+  const FileDescriptor file = opened(path);
+  std::string bytes;
+  try {
+    bytes = FileUtil::getFileAsString(file, path);
+  } catch (const ErrorClass&) {
+    throw ErrorClass("it cannot be read");
   }
-  return text;
+  return uncompressed(std::move(bytes));
 }
 
 ErrorClass unreadable(const std::string& path, std::string_view reason) {
