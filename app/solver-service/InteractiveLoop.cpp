@@ -141,7 +141,10 @@ class Dialogue {
 
     if (word == "vqil") frontEnd_.loadInstanceText();
     if (word == "vqol") frontEnd_.loadOptionText();
-    if (word == "mps") options_.mpsText = readNamedFile(options_.mpsPath);
+    if (word == "mps") {
+      options_.mpsText.clear();  // what was read before must not stand for a file that is not
+      options_.mpsText = readNamedFile(options_.mpsPath);
+    }
     if (word == "nl") options_.nlText = readNamedFile(options_.nlPath);
     if (word == "vqplInput") options_.vqplInputText = readNamedFile(options_.vqplInputPath);
     if (word == "solver") options_.solver = toLower(options_.solver);

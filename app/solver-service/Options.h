@@ -22,9 +22,9 @@ struct vqOptionsStruc {
   std::string vqplOutputPath;
   std::string vqplInputText;
   std::string mpsPath;
-  std::string mpsText;  ///< only tells the prompt that there is an instance
+  std::string mpsText;  ///< the file as the prompt read it, which is converted, or empty
   std::string nlPath;
-  std::string nlText;  ///< likewise
+  std::string nlText;  ///< only tells the prompt that there is an instance
   std::string gamsControlPath;
   std::string solver;
   std::string browser;

@@ -18,11 +18,19 @@ namespace vq {
 namespace {
 
 /// What `use` makes of the instance in an nl or MPS file, which lives only as long as the call.
-template <class Converter, class Use>
-std::string withInstanceOf(std::string_view path, Use use) {
-  Converter converter(unquoted(path));
+template <class Converter, class Use, class... Content>
+std::string withInstanceOf(std::string_view path, Use use, const Content&... content) {
+  Converter converter(unquoted(path), content...);
   converter.createVqInstance();
   return use(converter.builtInstance.get());
+}
+
+/// The same for the MPS file. The prompt reads it when it is named, and a pipe can be read only
+/// once: what the prompt read is converted. From the command line the converter reads the file.
+template <class Use>
+std::string withMpsInstance(const vqOptionsStruc& options, Use use) {
+  if (options.mpsText.empty()) return withInstanceOf<Vqmps2vqil>(options.mpsPath, use);
+  return withInstanceOf<Vqmps2vqil>(options.mpsPath, use, options.mpsText);
 }
 
 std::string asVqiL(VqInstance* instance) { return VqiLWriter().writeVqiL(instance); }
@@ -56,7 +64,7 @@ std::string FrontEnd::solveLocally() const {
     return solved(reader.readVqiL(options.vqilText));
   }
   if (!options.nlPath.empty()) return withInstanceOf<Vqnl2vqil>(options.nlPath, solved);
-  if (!options.mpsPath.empty()) return withInstanceOf<Vqmps2vqil>(options.mpsPath, solved);
+  if (!options.mpsPath.empty()) return withMpsInstance(options, solved);
   if (!options.gamsControlPath.empty()) {
     throw ErrorClass("a Gams Control specified locally but GAMSIP not present");
   }
@@ -92,9 +100,7 @@ void FrontEnd::getVqiLFromNl() {
   options.vqilText = withInstanceOf<Vqnl2vqil>(options.nlPath, asVqiL);
 }
 
-void FrontEnd::getVqiLFromMps() {
-  options.vqilText = withInstanceOf<Vqmps2vqil>(options.mpsPath, asVqiL);
-}
+void FrontEnd::getVqiLFromMps() { options.vqilText = withMpsInstance(options, asVqiL); }
 
 void FrontEnd::getVqiLFromGams() {
   const std::string message =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "instance-formats/AdoptMatrix.h"
 #include "instance-formats/mps/MpsFile.h"
@@ -52,6 +53,9 @@ void addCoefficients(const CoinPackedMatrix& columns, VqInstance& instance) {
 
 Vqmps2vqil::Vqmps2vqil(const std::string& mpsFilePath)
     : file_(std::make_unique<MpsFile>(mpsFilePath)) {}
+
+Vqmps2vqil::Vqmps2vqil(const std::string& mpsFilePath, std::string content)
+    : file_(std::make_unique<MpsFile>(mpsFilePath, std::move(content))) {}
 
 Vqmps2vqil::~Vqmps2vqil() = default;
 

@@ -15,6 +15,8 @@ class Vqmps2vqil {
   /// Reads the file, which may be compressed; ".mps" may be left off its name. Raises ErrorClass,
   /// naming the file, unless all of it can be read and has a place in an instance.
   explicit Vqmps2vqil(const std::string& mpsFilePath);
+  /// The same for the file's content, read already under that name: a pipe can be read only once.
+  Vqmps2vqil(const std::string& mpsFilePath, std::string content);
   ~Vqmps2vqil();
 
   /// Builds `builtInstance`, once, and answers true.

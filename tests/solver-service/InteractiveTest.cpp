@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "Program.h"
 #include "VqUtils/VersionInfo.h"
 #include "solver-service/HelpTexts.h"
@@ -99,6 +101,32 @@ TEST(Interactive, SolvesOneInstanceAfterAnotherAndSurvivesFailures) {
                                    "results.\n\n" +
                                    prompt));
   EXPECT_NEAR(objectiveIn(XmlDocument(program.read("my result"))), 21, 1e-9);
+}
+
+// The prompt reads an MPS file when it is named, and a solve converts what it read: a named pipe
+// can be read only once, and a second reader would wait for a second writer. A run still waiting
+// long after the file was written is stopped, and so fails.
+TEST(Interactive, AnMpsFileIsReadOnceWhenItIsNamed) {
+  const std::string typing = "type() { printf '%s\n' \"$@\" | timeout 60 \"$0\"; }; ";
+  const std::pair<std::string, double> cases[] = {
+      {"mkfifo named.mps && { timeout 60 cat examples/feed.mps >named.mps & } && "
+       "type 'mps named.mps' solve",
+       12},
+      {"gzip -c examples/feed.mps >packed && type 'mps packed' solve", 12},
+      {"type 'mps examples/feed.mps' 'mps missing.mps' solve", std::nan("")},
+  };
+  for (const auto& [command, objective] : cases) {
+    SCOPED_TRACE(command);
+    const test::Run run = test::Program().shell(typing + command);
+    EXPECT_EQ(run.status, 0);
+    if (std::isnan(objective)) {
+      EXPECT_THAT(run.output, HasSubstr(" Could not read the given file: missing.mps\n"));
+      EXPECT_THAT(run.output, HasSubstr("You did not specify an optimization instance!!!"));
+      EXPECT_THAT(run.results(), testing::IsEmpty());
+    } else {
+      EXPECT_NEAR(objectiveIn(run.result()), objective, 1e-9);
+    }
+  }
 }
 
 TEST(Interactive, APromptArrivesBeforeItsAnswerIsRead) {

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -50,16 +51,14 @@ FileDescriptor opened(const std::string& path) {
   throw ErrorClass("it cannot be opened");
 }
 
-/// The text of a plain or compressed file.
-std::string contentOf(const std::string& path) {
+/// The bytes of a plain or compressed file.
+std::string bytesOf(const std::string& path) {
   const FileDescriptor file = opened(path);
-  std::string bytes;
   try {
-    bytes = FileUtil::getFileAsString(file, path);
+    return FileUtil::getFileAsString(file, path);
   } catch (const ErrorClass&) {
     throw ErrorClass("it cannot be read");
   }
-  return uncompressed(std::move(bytes));
 }
 
 ErrorClass unreadable(const std::string& path, std::string_view reason) {
@@ -113,9 +112,17 @@ int MpsFile::Messages::print() {
 }
 
 MpsFile::MpsFile(const std::string& path) {
+  load(path, [&] { return bytesOf(path); });
+}
+
+MpsFile::MpsFile(const std::string& path, std::string bytes) {
+  load(path, [&] { return std::move(bytes); });
+}
+
+void MpsFile::load(const std::string& path, const std::function<std::string()>& bytes) {
   passInMessageHandler(&log_);
   try {
-    const ScreenedMps screened = screenMps(contentOf(path));
+    const ScreenedMps screened = screenMps(uncompressed(bytes()));
     maximize_ = screened.maximize;
     read(screened.text);
     refuseRepeatedNames();

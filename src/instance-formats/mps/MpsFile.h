@@ -4,6 +4,7 @@
 #include <CoinMessageHandler.hpp>
 #include <CoinMpsIO.hpp>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ class MpsFile : public CoinMpsIO {
  public:
   /// Raises ErrorClass with the path and the reason.
   explicit MpsFile(const std::string& path);
+  /// The same for the bytes of the file, read already.
+  MpsFile(const std::string& path, std::string bytes);
   MpsFile(const MpsFile&) = delete;
 
   [[nodiscard]] bool maximizes() const { return maximize_; }
@@ -28,6 +31,7 @@ class MpsFile : public CoinMpsIO {
   };
   class Lines;
 
+  void load(const std::string& path, const std::function<std::string()>& bytes);
   void read(std::string_view screenedText);
   void refuseRepeatedNames();
 
