@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -20,6 +19,10 @@
 
 namespace vq {
 namespace {
+
+ErrorClass unreadable(const std::string& path, std::string_view reason) {
+  return ErrorClass(concat("Cannot read the MPS file ", path, ": ", reason));
+}
 
 /// The names that a path may stand for, in the order in which they are tried: a path without an
 /// extension is first taken to leave ".mps" out, any path to leave out ".gz" or ".bz2", and a
@@ -48,7 +51,7 @@ FileDescriptor opened(const std::string& path) {
       if (FileDescriptor file(open(name.c_str(), O_RDONLY | O_CLOEXEC)); file) return file;
     }
   }
-  throw ErrorClass("it cannot be opened");
+  throw unreadable(path, "it cannot be opened");
 }
 
 /// The bytes of a plain or compressed file.
@@ -57,12 +60,8 @@ std::string bytesOf(const std::string& path) {
   try {
     return FileUtil::getFileAsString(file, path);
   } catch (const ErrorClass&) {
-    throw ErrorClass("it cannot be read");
+    throw unreadable(path, "it cannot be read");
   }
-}
-
-ErrorClass unreadable(const std::string& path, std::string_view reason) {
-  return ErrorClass(concat("Cannot read the MPS file ", path, ": ", reason));
 }
 
 }  // namespace
@@ -111,18 +110,12 @@ int MpsFile::Messages::print() {
   return CoinMessageHandler::print();
 }
 
-MpsFile::MpsFile(const std::string& path) {
-  load(path, [&] { return bytesOf(path); });
-}
+MpsFile::MpsFile(const std::string& path) : MpsFile(path, bytesOf(path)) {}
 
 MpsFile::MpsFile(const std::string& path, std::string bytes) {
-  load(path, [&] { return std::move(bytes); });
-}
-
-void MpsFile::load(const std::string& path, const std::function<std::string()>& bytes) {
   passInMessageHandler(&log_);
   try {
-    const ScreenedMps screened = screenMps(uncompressed(bytes()));
+    const ScreenedMps screened = screenMps(uncompressed(std::move(bytes)));
     maximize_ = screened.maximize;
     read(screened.text);
     refuseRepeatedNames();

@@ -4,7 +4,6 @@
 #include <CoinMessageHandler.hpp>
 #include <CoinMpsIO.hpp>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,7 +30,6 @@ class MpsFile : public CoinMpsIO {
   };
   class Lines;
 
-  void load(const std::string& path, const std::function<std::string()>& bytes);
   void read(std::string_view screenedText);
   void refuseRepeatedNames();
 
