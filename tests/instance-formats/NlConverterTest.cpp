@@ -205,6 +205,22 @@ TEST_F(NlConverter, AnExpressionTooDeepForTheLibraryIsRefused) {
   ASSERT_EQ(setrlimit(RLIMIT_STACK, &stack), 0);
   EXPECT_EQ(refusalOf(nested(32'000)), "(no error)");
   EXPECT_THAT(refusalOf(nested(200'000)), HasSubstr("levels deep"));
+
+  // An objective of nested negations of x0, which is a level too. The stack of 8 MiB has room for
+  // 32,768 levels.
+  const auto negations = [](int count) {
+    std::string text =
+        "g3 1 1 0; 1 0 1 0 0; 0 1; 0 0; 0 1 0; 0 0 0 1; 0 0 0 0 0; 0 1; 0 0;"
+        " 0 0 0 0 0;O0 0;";
+    for (int i = 0; i < count; ++i) text += "o16;";
+    return text + "v0;b;3;k0;G0 1;0 0;";
+  };
+  const std::pair<int, std::string_view> levels[] = {
+      {32'767, "(no error)"},
+      {32'768, "model.nl: an expression is nested more than 32768 levels deep"}};
+  for (const auto& [count, refusal] : levels) {
+    EXPECT_THAT(refusalOf(negations(count)), EndsWith(refusal)) << count;
+  }
 }
 
 TEST_F(NlConverter, DefinitionsThatDoubleWithEveryStepAreRefusedBeforeTheyAreExpanded) {

@@ -180,7 +180,9 @@ class Screen {
     while (!owed_.empty()) {
       --owed_.back();
       owed_.push_back(operandsOfNextNode());
-      if (owed_.size() > deepest_) {
+      // Every node from the top down to this one is a level, a variable or number at the bottom
+      // too; the first entry stands above them all.
+      if (owed_.size() - 1 > deepest_) {
         throw ErrorClass(concat("an expression is nested more than ", deepest_, " levels deep"));
       }
       while (!owed_.empty() && owed_.back() == 0) owed_.pop_back();
