@@ -1,6 +1,8 @@
 // What the requests share: the texts that they work on and the delivery of their results.
 #include "solver-service/FrontEnd.h"
 
+#include <sys/stat.h>
+
 #include <utility>
 
 #include "VqUtils/ErrorClass.h"
@@ -25,6 +27,18 @@ void FrontEnd::loadOptionText() {
   optionTextBuilt_ = false;
 }
 
+void FrontEnd::loadNlText() {
+  streamedNlPath_.clear();
+  FileUtil::WholeFile file = FileUtil::getWholeFile(unquoted(options.nlPath));
+  options.nlText = std::move(file.text);
+  if (!file.regular) streamedNlPath_ = options.nlPath;
+}
+
+const std::string* FrontEnd::streamedNlText() const {
+  const bool named = !streamedNlPath_.empty() && streamedNlPath_ == options.nlPath;
+  return named && !options.nlText.empty() ? &options.nlText : nullptr;
+}
+
 void FrontEnd::dropConvertedInstance() {
   if (std::exchange(instanceTextConverted_, false)) options.vqilText.clear();
 }
@@ -36,6 +50,7 @@ void FrontEnd::errorResult(std::string_view message, Browser browser) const {
 bool FrontEnd::attempt(Browser browserOnError, const std::function<void()>& request) {
   // An option text built for an earlier request may name an earlier job, or none.
   if (std::exchange(optionTextBuilt_, false)) options.vqolText.clear();
+  failedPipe_.reset();
   try {
     request();
     return true;
@@ -49,9 +64,24 @@ void FrontEnd::deliverResult(std::string_view result, Browser browser) const {
   if (options.vqrlPath.empty()) return print(result, '\n');
 
   const std::string file = unquoted(options.vqrlPath);
-  FileUtil::writeFileFromString(file, result);
+  writeReply(file, result);
   if (browser == Browser::launch && !options.browser.empty()) {
     launchBrowser(unquoted(options.browser), file);
+  }
+}
+
+void FrontEnd::writeReply(const std::string& file, std::string_view text) const {
+  struct stat status {};
+  const bool pipe = stat(file.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
+  if (pipe && failedPipe_ && failedPipe_->device == status.st_dev &&
+      failedPipe_->inode == status.st_ino) {
+    throw ErrorClass(failedPipe_->message);
+  }
+  try {
+    FileUtil::writeFileFromString(file, text);
+  } catch (const ErrorClass& error) {
+    if (pipe) failedPipe_ = {status.st_dev, status.st_ino, error.message};
+    throw;
   }
 }
 

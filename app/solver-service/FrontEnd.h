@@ -1,7 +1,10 @@
 // The option structure of a run, and the six requests that work on it.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,9 @@ class FrontEnd {
   /// Read the file that the options name as the user's own text, which no request replaces.
   void loadInstanceText();
   void loadOptionText();
+  /// The nl file, as it is named. A request converts this text only where it came from a pipe or
+  /// device, which cannot be read again; a regular file is read again by the AMPL library.
+  void loadNlText();
 
   /// Forgets VqiL text that was made from an nl or MPS file.
   void dropConvertedInstance();
@@ -46,6 +52,9 @@ class FrontEnd {
   /// False when the request has failed and its error result has been delivered.
   bool attempt(Browser browserOnError, const std::function<void()>& request);
   void deliverResult(std::string_view result, Browser browser) const;
+  /// Writes a reply to its file. A named pipe whose reader has left is not opened again for the
+  /// error result of the same request, which would wait for another reader: it fails as it did.
+  void writeReply(const std::string& file, std::string_view text) const;
   /// Makes a request whose reply is VqpL text, and delivers that.
   void askAboutProcess(const std::function<std::string(VqSolverAgent&)>& request);
 
@@ -64,9 +73,20 @@ class FrontEnd {
   /// The same for the methods that make no sense without a job.
   const std::string& optionsNamingAJob();
 
+  /// The text that `loadNlText` read from a stream, as long as the options still name that file.
+  [[nodiscard]] const std::string* streamedNlText() const;
+
   // Which texts in `options` the program has made, and so has to keep from going stale.
   bool instanceTextConverted_ = false;
   bool optionTextBuilt_ = false;
+  std::string streamedNlPath_;  ///< the nl file whose text was read from a stream, if one was
+
+  struct FailedPipe {
+    dev_t device;
+    ino_t inode;
+    std::string message;
+  };
+  mutable std::optional<FailedPipe> failedPipe_;  ///< of this request
 };
 
 }  // namespace vq

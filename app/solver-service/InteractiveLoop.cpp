@@ -145,7 +145,7 @@ class Dialogue {
       options_.mpsText.clear();  // what was read before must not stand for a file that is not
       options_.mpsText = readNamedFile(options_.mpsPath);
     }
-    if (word == "nl") options_.nlText = readNamedFile(options_.nlPath);
+    if (word == "nl") frontEnd_.loadNlText();
     if (word == "vqplInput") options_.vqplInputText = readNamedFile(options_.vqplInputPath);
     if (word == "solver") options_.solver = toLower(options_.solver);
     return true;

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "VqUtils/ErrorClass.h"
-#include "VqUtils/FileUtil.h"
 #include "agent/VqSolverAgent.h"
 #include "option/VqOption.h"
 #include "option/VqoLWriter.h"
@@ -67,7 +66,7 @@ void FrontEnd::askAboutProcess(const std::function<std::string(VqSolverAgent&)>&
   const bool answered = attempt(Browser::leave, [&] {
     VqSolverAgent service = agent();
     reply = request(service);
-    if (toFile) FileUtil::writeFileFromString(unquoted(options.vqplOutputPath), reply);
+    if (toFile) writeReply(unquoted(options.vqplOutputPath), reply);
   });
   if (answered && !toFile) print(reply, '\n');
 }

@@ -24,7 +24,7 @@ struct vqOptionsStruc {
   std::string mpsPath;
   std::string mpsText;  ///< the file as the prompt read it, which is converted, or empty
   std::string nlPath;
-  std::string nlText;  ///< only tells the prompt that there is an instance
+  std::string nlText;  ///< the file as the prompt read it, converted only when it was a stream
   std::string gamsControlPath;
   std::string solver;
   std::string browser;

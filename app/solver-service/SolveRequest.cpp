@@ -33,6 +33,14 @@ std::string withMpsInstance(const vqOptionsStruc& options, Use use) {
   return withInstanceOf<Vqmps2vqil>(options.mpsPath, use, options.mpsText);
 }
 
+/// The same for the nl file, which the AMPL library reads by its name, unless it was a stream that
+/// the prompt has read already.
+template <class Use>
+std::string withNlInstance(const std::string& path, const std::string* streamed, Use use) {
+  if (streamed == nullptr) return withInstanceOf<Vqnl2vqil>(path, use);
+  return withInstanceOf<Vqnl2vqil>(path, use, *streamed);
+}
+
 std::string asVqiL(VqInstance* instance) { return VqiLWriter().writeVqiL(instance); }
 
 std::string emptyOptionDocument() {
@@ -63,7 +71,7 @@ std::string FrontEnd::solveLocally() const {
     VqiLReader reader;
     return solved(reader.readVqiL(options.vqilText));
   }
-  if (!options.nlPath.empty()) return withInstanceOf<Vqnl2vqil>(options.nlPath, solved);
+  if (!options.nlPath.empty()) return withNlInstance(options.nlPath, streamedNlText(), solved);
   if (!options.mpsPath.empty()) return withMpsInstance(options, solved);
   if (!options.gamsControlPath.empty()) {
     throw ErrorClass("a Gams Control specified locally but GAMSIP not present");
@@ -97,7 +105,7 @@ void FrontEnd::convertInstanceIfNeeded() {
 }
 
 void FrontEnd::getVqiLFromNl() {
-  options.vqilText = withInstanceOf<Vqnl2vqil>(options.nlPath, asVqiL);
+  options.vqilText = withNlInstance(options.nlPath, streamedNlText(), asVqiL);
 }
 
 void FrontEnd::getVqiLFromMps() { options.vqilText = withMpsInstance(options, asVqiL); }

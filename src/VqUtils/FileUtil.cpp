@@ -43,9 +43,15 @@ bool writeWithoutNuls(const FileDescriptor& file, std::string_view text) {
 }  // namespace
 
 std::string FileUtil::getFileAsString(const std::string& fileName) {
+  return getWholeFile(fileName).text;
+}
+
+FileUtil::WholeFile FileUtil::getWholeFile(const std::string& fileName) {
   const FileDescriptor file(open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file) throw fileError(" Could not read the given file: ", fileName);
-  return getFileAsString(file, fileName);
+  struct stat status {};
+  const bool regular = fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+  return {.text = getFileAsString(file, fileName), .regular = regular};
 }
 
 std::string FileUtil::getFileAsString(const FileDescriptor& file, const std::string& fileName) {

@@ -15,6 +15,13 @@ class FileUtil {
   /// The whole content of a file or pipe.
   [[nodiscard]] static std::string getFileAsString(const std::string& fileName);
 
+  /// The same, and whether it came from a regular file, which can be read again.
+  struct WholeFile {
+    std::string text;
+    bool regular = false;
+  };
+  [[nodiscard]] static WholeFile getWholeFile(const std::string& fileName);
+
   /// The content of a file or pipe that is open already, from where it stands to its end.
   [[nodiscard]] static std::string getFileAsString(const FileDescriptor& file,
                                                    const std::string& fileName);

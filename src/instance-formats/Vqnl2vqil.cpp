@@ -140,6 +140,9 @@ void addExpressions(const NlFile& file, NonlinearExpressions& expressions) {
 
 Vqnl2vqil::Vqnl2vqil(const std::string& nlFilePath) : file_(std::make_unique<NlFile>(nlFilePath)) {}
 
+Vqnl2vqil::Vqnl2vqil(const std::string& nlFilePath, std::string_view content)
+    : file_(std::make_unique<NlFile>(nlFilePath, content)) {}
+
 Vqnl2vqil::~Vqnl2vqil() = default;
 
 bool Vqnl2vqil::createVqInstance() {

@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "VqUtils/FileUtil.h"
 #include "instance-formats/AmplReference.h"
 #include "instance-formats/Documents.h"
+#include "instance-formats/VqiLWriter.h"
 #include "instance-formats/Vqnl2vqil.h"
 #include "support/TemporaryFolder.h"
 
@@ -232,6 +238,77 @@ TEST_F(NlConverter, DefinitionsThatDoubleWithEveryStepAreRefusedBeforeTheyAreExp
 
 TEST_F(NlConverter, TheLibraryEndsTheProcessOnAMissingFile) {
   EXPECT_EXIT(Vqnl2vqil(folder.pathOf("missing.nl")), testing::ExitedWithCode(1), "missing.nl");
+}
+
+std::string asVqiL(VqInstance& instance) { return VqiLWriter().writeVqiL(&instance); }
+
+/// The library reads a named pipe, or bytes read already, through a copy in the temporary folder,
+/// which is left empty.
+class NlStream : public NlConverter {
+ protected:
+  NlStream() { setenv("TMPDIR", temporary.path().c_str(), 1); }
+  ~NlStream() override { unsetenv("TMPDIR"); }
+
+  /// The path of a named pipe that a writer fills with the model's lines once it is opened.
+  std::string pipeOf(std::string_view content) {
+    std::string text(content);
+    std::ranges::replace(text, ';', '\n');
+    const std::string path = folder.pathOf("pipe.nl");
+    std::filesystem::remove(path);
+    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+    writer = std::jthread([path, text = std::move(text)] { std::ofstream(path) << text; });
+    return path;
+  }
+
+  void expectNoCopyLeft() const { EXPECT_TRUE(std::filesystem::is_empty(temporary.path())); }
+
+  test::TemporaryFolder temporary;
+  std::jthread writer;
+};
+
+TEST_F(NlStream, APipeIsScreenedAndConvertedAsAPlainFileIs) {
+  Vqnl2vqil plain(write(model));
+  plain.createVqInstance();
+  EXPECT_EQ(asVqiL(convert(pipeOf(model))), asVqiL(*plain.builtInstance));
+  writer.join();
+  std::string deep;
+  for (int i = 0; i < 200'000; ++i) deep += "o16;";
+  const std::pair<std::string, std::string_view> cases[] = {
+      {changed("o16;", deep), "pipe.nl: an expression is nested more than 32768 levels deep"},
+      {changed("8;9;J0", "8;99999;J0"), "pipe.nl: it is incomplete or damaged"},
+      {changed("k6;2;", "k6;-1;"), "pipe.nl: it is incomplete or damaged"},
+      {changed("o3;", "o4;"), "AMPL operator number =  4\n"},
+  };
+  for (const auto& [content, refusal] : cases) {
+    EXPECT_THAT(test::errorOf([&] { convert(pipeOf(content)); }), EndsWith(refusal)) << refusal;
+    writer.join();
+    expectNoCopyLeft();
+  }
+}
+
+TEST_F(NlStream, BytesReadAlreadyAreConvertedUnderTheirName) {
+  std::string text(model);
+  std::ranges::replace(text, ';', '\n');
+  Vqnl2vqil plain(write(model));
+  plain.createVqInstance();
+  Vqnl2vqil read("typed.nl", text);
+  read.createVqInstance();
+  EXPECT_EQ(asVqiL(*read.builtInstance), asVqiL(*plain.builtInstance));
+  text.replace(text.find("k6\n2\n"), 6, "k6\n-1\n");
+  EXPECT_EQ(test::errorOf([&] { Vqnl2vqil("typed.nl", text); }),
+            "Cannot convert the nl file typed.nl: it is incomplete or damaged");
+  expectNoCopyLeft();
+}
+
+TEST_F(NlStream, WhatTheLibraryCannotReadEndsTheProcessUnderTheNameGiven) {
+  const std::pair<std::string, std::string> cases[] = {
+      {changed("v9;", "v99999;"), "bad line [0-9]+ of [^ ]*pipe.nl: v99999"},
+      {std::string(model.substr(0, 12)), "Premature end of file, line 2 of [^ ]*pipe.nl"},
+  };
+  for (const auto& [content, message] : cases) {
+    EXPECT_EXIT(Vqnl2vqil{pipeOf(content)}, testing::ExitedWithCode(1), message);
+    expectNoCopyLeft();
+  }
 }
 
 }  // namespace

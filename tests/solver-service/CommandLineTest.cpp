@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Program.h"
+#include "VqUtils/Text.h"
 #include "VqUtils/VersionInfo.h"
 #include "solver-service/HelpTexts.h"
 
@@ -109,6 +110,40 @@ TEST_F(CommandLine, AnMpsFileGivesItsAnswerHoweverItArrives) {
   }
 }
 
+TEST_F(CommandLine, AnNlFileFromANamedPipeIsScreenedAsAPlainFileIs) {
+  std::string deep = program.read("examples/fence.nl");
+  std::string negations;
+  for (int i = 0; i < 200'000; ++i) negations += "o16\n";
+  program.write("deep.nl", deep.insert(deep.find("o2\t"), negations));
+  std::string damaged = program.read("examples/fence.nl");
+  program.write("damaged.nl", damaged.replace(damaged.find("v1\t"), 2, "v99999"));
+
+  const struct {
+    std::string file, name;
+    int status;
+    std::string outcome;  ///< the optimum, the refusal or the library's complaint
+  } cases[] = {
+      {"examples/fence.nl", "np.nl", 0, "1250"},
+      {"examples/fence.nl", "np", 0, "1250"},
+      {"deep.nl", "np.nl", 0, "np.nl: an expression is nested more than 32768 levels deep"},
+      {"damaged.nl", "np.nl", 1, "bad line 16 of np.nl: v99999\t# and width\n"},
+  };
+  for (const auto& [file, name, status, outcome] : cases) {
+    SCOPED_TRACE(file + " as " + name);
+    const test::Run run =
+        program.shell(concat("rm -f np.nl && mkfifo np.nl && { timeout 60 cat ", file,
+                             " >np.nl & } && timeout 60 \"$0\" -nl ", name));
+    EXPECT_EQ(run.status, status);
+    if (status != 0) {
+      EXPECT_EQ(run.errors, outcome);
+    } else if (outcome == "1250") {
+      EXPECT_NEAR(objectiveIn(run.result()), 1250, 1e-6) << errorIn(run.result());
+    } else {
+      EXPECT_THAT(errorIn(run.result()), EndsWith(outcome));
+    }
+  }
+}
+
 TEST_F(CommandLine, QuotedValuesNameFilesAndTheBrowserGetsOneArgument) {
   program.installBrowser("my browser");
   for (const std::string format : {"vqil", "mps", "nl"}) {
@@ -146,7 +181,14 @@ TEST_F(CommandLine, AResultThatCannotBeWrittenEndsTheRunWithOne) {
       {solve + ">&-", "", "standard output"},
       {"mkfifo pipe; exec 3<>pipe 4>pipe 3<&-; " + solve + ">&4", "", "standard output"},
       {"yes list | \"$0\" >/dev/full", "", "standard output"},
+      // The reader of the named pipe leaves before the result has arrived; no other comes.
+      {"mkfifo o.fifo; { head -c 10 o.fifo >/dev/null & }; timeout 60 \"$0\" -mps wide.mps "
+       "-vqrl o.fifo",
+       " There was a problem writing the file: o.fifo\n"},
   };
+  std::string wide = "NAME WIDE\nROWS\n N obj\n L c0\nCOLUMNS\n";
+  for (int j = 0; j < 20'000; ++j) append(wide, "    x", j, " obj 1 c0 1\n");
+  program.write("wide.mps", wide + "RHS\n    rhs c0 10000\nENDATA\n");
   for (const auto& [command, output, errors] : cases) {
     const test::Run run = program.shell(command);
     EXPECT_EQ(run.status, 1) << command;
@@ -174,6 +216,12 @@ TEST_F(CommandLine, RunningOutOfMemoryGivesAnErrorResult) {
   const test::Run run = program.shell("ulimit -v 400000; exec \"$0\" -vqil /dev/zero");
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(errorIn(run.result()), HasSubstr("memory"));
+
+  // A request, which ends with its error result.
+  const test::Run endless =
+      program.shell("ln -s /dev/zero z.nl; ulimit -v 400000; exec timeout 60 \"$0\" -nl z.nl");
+  EXPECT_EQ(endless.status, 0);
+  EXPECT_EQ(errorIn(endless.result()), "there is not enough memory");
 }
 #endif
 

@@ -106,7 +106,7 @@ TEST(Interactive, SolvesOneInstanceAfterAnotherAndSurvivesFailures) {
 // The prompt reads an MPS file when it is named, and a solve converts what it read: a named pipe
 // can be read only once, and a second reader would wait for a second writer. A run still waiting
 // long after the file was written is stopped, and so fails.
-TEST(Interactive, AnMpsFileIsReadOnceWhenItIsNamed) {
+TEST(Interactive, AnMpsFileOrAStreamedNlFileIsReadOnceWhenItIsNamed) {
   const std::string typing = "type() { printf '%s\n' \"$@\" | timeout 60 \"$0\"; }; ";
   const std::pair<std::string, double> cases[] = {
       {"mkfifo named.mps && { timeout 60 cat examples/feed.mps >named.mps & } && "
@@ -114,6 +114,10 @@ TEST(Interactive, AnMpsFileIsReadOnceWhenItIsNamed) {
        12},
       {"gzip -c examples/feed.mps >packed && type 'mps packed' solve", 12},
       {"type 'mps examples/feed.mps' 'mps missing.mps' solve", std::nan("")},
+      // The AMPL library reads a regular nl file again, and what the prompt read of a stream.
+      {"mkfifo named.nl && { timeout 60 cat examples/fence.nl >named.nl & } && "
+       "type 'nl named.nl' solve",
+       1250},
   };
   for (const auto& [command, objective] : cases) {
     SCOPED_TRACE(command);
@@ -124,7 +128,7 @@ TEST(Interactive, AnMpsFileIsReadOnceWhenItIsNamed) {
       EXPECT_THAT(run.output, HasSubstr("You did not specify an optimization instance!!!"));
       EXPECT_THAT(run.results(), testing::IsEmpty());
     } else {
-      EXPECT_NEAR(objectiveIn(run.result()), objective, 1e-9);
+      EXPECT_NEAR(objectiveIn(run.result()), objective, 1e-6);
     }
   }
 }

@@ -116,6 +116,17 @@ TEST_F(Remote, AProcessTextThatCannotBeWrittenGivesAnErrorResult) {
             " There was a problem opening the file: no/folder\n");
 }
 
+TEST_F(Remote, ANamedPipeWhoseReaderHasLeftIsNotOpenedAgain) {
+  service.answerWith("knock", "<vqpl>" + std::string(1 << 20, 'x') + "</vqpl>");
+  program.write("question", "<vqpl/>");
+  const test::Run run = program.shell(
+      "mkfifo o.fifo; { head -c 10 o.fifo >/dev/null & }; timeout 60 \"$0\" -serviceLocation " +
+      service.location() +
+      " -serviceMethod knock -vqplInput question -vqplOutput o.fifo -vqrl o.fifo");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.output, HasSubstr(" There was a problem writing the file: o.fifo\n"));
+}
+
 TEST_F(Remote, BuiltOptionsFollowTheJobIDAndLoadedOnesStay) {
   program.write("question", "<vqpl/>");
   program.write("job", "<vqol><general><jobID>mine</jobID></general></vqol>");

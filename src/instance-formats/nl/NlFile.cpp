@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "VqUtils/MemoryBudget.h"
 #include "VqUtils/Text.h"
 #include "instance-formats/nl/NlScreening.h"
+#include "instance-formats/nl/NlSource.h"
 #include "instance/InstanceElements.h"
 // last
 #include "instance-formats/nl/AmplLibrary.h"
@@ -66,9 +68,46 @@ bool isWhole(const SparseMatrix& matrix, int rows) {
 
 void NlFile::Release::operator()(ASL* library) const { ASL_free(&library); }
 
-NlFile::NlFile(const std::string& path) : path_(path), library_(ASL_alloc(ASL_read_fg)) {
-  suf_declare_ASL(library(), sosSuffixes.data(), sosSuffixes.size());
-  std::unique_ptr<std::FILE, CloseFile> file(jac0dim_ASL(library(), path.c_str(), path.size()));
+NlFile::NlFile(const std::string& path) : path_(path), library_(newLibrary()) {
+  std::FILE* file = nullptr;
+  // The bytes of a stream are let go once the library has its copy.
+  if (const std::optional<StreamedNl> streamed = streamOf(path)) {
+    file = copyOpened(streamed->bytes, streamed->name);
+  } else {
+    file = jac0dim_ASL(library(), path.c_str(), countOf(path));
+  }
+  read(file);
+}
+
+NlFile::NlFile(const std::string& path, std::string_view bytes)
+    : path_(path), library_(newLibrary()) {
+  read(copyOpened(bytes, path));
+}
+
+std::unique_ptr<ASL, NlFile::Release> NlFile::newLibrary() {
+  std::unique_ptr<ASL, Release> library(ASL_alloc(ASL_read_fg));
+  suf_declare_ASL(library.get(), sosSuffixes.data(), sosSuffixes.size());
+  return library;
+}
+
+std::optional<StreamedNl> NlFile::streamOf(const std::string& path) const {
+  try {
+    return streamedNl(path);
+  } catch (const ErrorClass&) {
+    throw refusal("it cannot be read");
+  }
+}
+
+std::FILE* NlFile::copyOpened(std::string_view bytes, const std::string& name) {
+  try {
+    return openForLibrary(library(), bytes, name, libraryName_);
+  } catch (const ErrorClass& error) {
+    throw refusal(error.message);
+  }
+}
+
+void NlFile::read(std::FILE* opened) {
+  std::unique_ptr<std::FILE, CloseFile> file(opened);
   checkHeader();
   screen(file.get());
   lendArrays();
