@@ -234,8 +234,9 @@ class Screen {
 }  // namespace
 
 void screenNl(ASL* library, std::FILE* file, int definedVariables) {
+  // A pipe or a device reaches the library as a copy; anything else unscreened must not.
   const long start = std::ftell(file);
-  if (start < 0) return;  // a pipe can be read only once
+  if (start < 0) throw ErrorClass("its screening cannot read it twice");
   Screen(library, file, definedVariables).run();
   require(std::fseek(file, start, SEEK_SET) == 0);
 }
