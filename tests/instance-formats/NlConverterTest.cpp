@@ -298,6 +298,13 @@ TEST_F(NlStream, BytesReadAlreadyAreConvertedUnderTheirName) {
   EXPECT_EQ(test::errorOf([&] { Vqnl2vqil("typed.nl", text); }),
             "Cannot convert the nl file typed.nl: it is incomplete or damaged");
   expectNoCopyLeft();
+
+  const std::string missing = temporary.pathOf("missing");
+  setenv("TMPDIR", missing.c_str(), 1);
+  EXPECT_EQ(test::errorOf([&] { Vqnl2vqil("typed.nl", text); }),
+            concat("Cannot convert the nl file typed.nl: no copy of it for the AMPL library can be "
+                   "written in ",
+                   missing, ": No such file or directory"));
 }
 
 TEST_F(NlStream, WhatTheLibraryCannotReadEndsTheProcessUnderTheNameGiven) {

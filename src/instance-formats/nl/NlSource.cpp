@@ -56,12 +56,12 @@ class TemporaryCopy {
  public:
   explicit TemporaryCopy(std::string_view bytes) {
     static const bool registered = std::atexit(removeOwedFile) == 0;
-    std::error_code failure;
-    folder_ = std::filesystem::temp_directory_path(failure).string();
+    const char* folder = secure_getenv("TMPDIR");  // the library's headers take over getenv
+    folder_ = folder != nullptr && *folder != '\0' ? folder : "/tmp";
     std::string name = (std::filesystem::path(folder_) / "vq-XXXXXX").string();
     name += nlExtension;
     const FileDescriptor file(mkostemps(name.data(), countOf(nlExtension), O_CLOEXEC));
-    if (!registered || failure || !file) throw refusal(failure ? failure.value() : errno);
+    if (!registered || !file) throw refusal(errno);
     owedRemoval() = name;
     name.resize(name.size() - nlExtension.size());
     stub_ = std::move(name);
