@@ -112,6 +112,16 @@ TEST(CoinOptions, CbcTakesCommandsAndLimits) {
   EXPECT_THAT(stopped.values, IsEmpty());
 }
 
+TEST(CoinOptions, CbcStartsFromTheSettingsOfItsCommand) {
+  // As the `cbc` command logs it: the objective takes only whole values, and the feasibility pump
+  // tries to find a first point.
+  const std::string log = outputOf([] {
+    return solveWith("cbc", vqilOfSample("p0033"), vqolOf({{"cbc", "log", "1"}}));
+  });
+  EXPECT_THAT(log, HasSubstr("Cutoff increment increased from 1e-05 to 0.9999"));
+  EXPECT_THAT(log, HasSubstr("Cbc0038I Pass"));
+}
+
 TEST(CoinOptions, ALimitDoesNotMakeAProblemInfeasible) {
   const Option dualLimit{"osi", "OsiDualObjectiveLimit", "-500", "OsiDblParam"};
   EXPECT_EQ(solveWith("clp", vqilOfSample("afiro"), vqolOf({dualLimit})).description,
@@ -160,13 +170,22 @@ TEST(CoinOptions, CbcNamesALimitOnlyWhenItCutTheRunShort) {
 }
 
 TEST(CoinOptions, CbcProvesNothingFromASolveThatALimitCutShort) {
-  // Here Cbc concludes from solves of the search cut short that 7665 is optimal; it is 7615.
-  for (const Option& limit :
-       {Option{"cbc", "maxIt", "81"}, Option{"osi", "OsiMaxNumIteration", "85", "OsiIntParam"}}) {
-    const Answer answer = solveWith("cbc", vqilOfSample("p0201"), vqolOf({limit}));
-    EXPECT_EQ(answer.status, "other") << limit.name;
-    EXPECT_EQ(answer.description, "iteration limit reached") << limit.name;
-    EXPECT_THAT(answer.objective, isNear(7665)) << limit.name;  // the point is kept
+  // Here Cbc concludes from solves of the search cut short that the point it has is optimal; the
+  // optima are 7615 and 1120.
+  const struct {
+    std::string sample;
+    Option limit;
+    double objective;
+  } cases[] = {
+      {"p0201", {"cbc", "maxIt", "50"}, 7665},
+      {"p0201", {"osi", "OsiMaxNumIteration", "50", "OsiIntParam"}, 7665},
+      {"lseu", {"cbc", "maxIt", "20"}, 1318},
+  };
+  for (const auto& [sample, limit, objective] : cases) {
+    const Answer answer = solveWith("cbc", vqilOfSample(sample), vqolOf({limit}));
+    EXPECT_EQ(answer.status, "other") << sample << ' ' << limit.name;
+    EXPECT_EQ(answer.description, "iteration limit reached") << sample << ' ' << limit.name;
+    EXPECT_THAT(answer.objective, isNear(objective)) << sample << ' ' << limit.name;  // kept
   }
   // Nothing can start: the limit, not "unknown", is why nothing is proven.
   EXPECT_EQ(solveWith("cbc", vqilOfSample("p0201"), vqolOf({{"cbc", "maxIt", "0"}})).description,
@@ -186,7 +205,7 @@ TEST(CoinOptions, ACutoffSpeaksOnlyForASearchThatNoLimitCutShort) {
     std::optional<double> objective;
   } cases[] = {
       {{{"cbc", "maxIt", "40"}, cutoff}, "iteration limit reached", std::nullopt},
-      {{{"cbc", "maxIt", "60"}, cutoff}, "iteration limit reached", std::nullopt},
+      {{{"cbc", "maxIt", "55"}, cutoff}, "iteration limit reached", std::nullopt},
       {{{"osi", "OsiMaxNumIteration", "40", "OsiIntParam"}, dualLimit},
        "iteration limit reached",
        std::nullopt},

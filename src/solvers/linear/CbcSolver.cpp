@@ -4,6 +4,7 @@
 // is not the optimum. It is too valuable to switch off, so its answers are checked instead.
 
 #include <CbcModel.hpp>
+#include <CbcSolver.hpp>
 #include <ClpEventHandler.hpp>
 
 #include <algorithm>
@@ -75,6 +76,9 @@ class StopWatch final : public ClpEventHandler {
 
   IterationStops* stops_;
 };
+
+/// Cbc's command driver asks it at each stage of a run whether to go on; 0 is yes.
+int goOn(CbcModel* /*model*/, int /*stage*/) { return 0; }
 
 /// `cutShort`: a solve has stopped at the user's iteration limit. Cbc takes such a solve for a
 /// finished one and concludes from it: then it has proven neither optimality nor infeasibility,
@@ -151,8 +155,14 @@ class CbcBackEnd final : public ClpSolver {
     StopWatch watch(stops);
     watched.getModelPtr()->passInEventHandler(&watch);
     CbcModel model(watched);
-    CbcMain0(model);
-    CbcMain1(countOf(argv), argv.data(), model);
+    // The command driver keeps its settings in `settings`, which CbcMain0 fills with the defaults
+    // of the `cbc` command and CbcMain1 starts from. The overloads without it each make a set of
+    // their own, and the second one is not the command's: no feasibility pump, no rounding or
+    // greedy heuristic, other branching.
+    CbcSolverUsefulData settings;
+    settings.noPrinting_ = false;  // the "log" option decides, as on the command line
+    CbcMain0(model, settings);
+    CbcMain1(countOf(argv), argv.data(), model, goOn, settings);
 
     int iterationLimit = 0;  // the user's, by either option
     model.solver()->getIntParam(OsiMaxNumIteration, iterationLimit);
