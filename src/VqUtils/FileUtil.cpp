@@ -33,14 +33,23 @@ bool writeWithoutNuls(const FileDescriptor& file, std::string_view text) {
       continue;
     }
     const std::size_t length = std::min(text.find('\0'), text.size());
-    const ssize_t written = uninterrupted([&] { return write(file.get(), text.data(), length); });
-    if (written <= 0) return false;
-    text.remove_prefix(written);
+    if (!FileUtil::writeBytes(file, text.substr(0, length))) return false;
+    text.remove_prefix(length);
   }
   return true;
 }
 
 }  // namespace
+
+bool FileUtil::writeBytes(const FileDescriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written =
+        uninterrupted([&] { return write(file.get(), bytes.data(), bytes.size()); });
+    if (written <= 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
 
 std::string FileUtil::getFileAsString(const std::string& fileName) {
   return getWholeFile(fileName).text;

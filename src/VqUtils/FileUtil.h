@@ -33,6 +33,10 @@ class FileUtil {
   /// or raises.
   static bool writeFileFromString(const std::string& fileName, std::string_view text);
 
+  /// Writes every byte, NULs included, to a file that is open already. False when the system
+  /// refuses one.
+  [[nodiscard]] static bool writeBytes(const FileDescriptor& file, std::string_view bytes);
+
   /// Writes the text over the start of a file that exists. Answers false instead of raising.
   static bool writeFileFromChar(const std::string& fileName, const char* text);
 };

@@ -15,7 +15,6 @@
 #include "VqUtils/FileDescriptor.h"
 #include "VqUtils/FileUtil.h"
 #include "VqUtils/Text.h"
-#include "VqUtils/Uninterrupted.h"
 // last
 #include "instance-formats/nl/AmplLibrary.h"
 
@@ -65,15 +64,10 @@ class TemporaryCopy {
     owedRemoval() = name;
     name.resize(name.size() - nlExtension.size());
     stub_ = std::move(name);
-    while (!bytes.empty()) {
-      const ssize_t written =
-          uninterrupted([&] { return write(file.get(), bytes.data(), bytes.size()); });
-      if (written <= 0) {
-        const ErrorClass error = refusal(errno);
-        removeOwedFile();
-        throw error;
-      }
-      bytes.remove_prefix(written);
+    if (!FileUtil::writeBytes(file, bytes)) {
+      const ErrorClass error = refusal(errno);
+      removeOwedFile();
+      throw error;
     }
   }
   TemporaryCopy(const TemporaryCopy&) = delete;
