@@ -11,6 +11,7 @@
 #include "VqUtils/FileUtil.h"
 #include "instance-formats/AmplReference.h"
 #include "instance-formats/Documents.h"
+#include "instance-formats/NlText.h"
 #include "instance-formats/VqiLWriter.h"
 #include "instance-formats/Vqnl2vqil.h"
 #include "support/TemporaryFolder.h"
@@ -314,6 +315,47 @@ TEST_F(NlStream, WhatTheLibraryCannotReadEndsTheProcessUnderTheNameGiven) {
   };
   for (const auto& [content, message] : cases) {
     EXPECT_EXIT(Vqnl2vqil{pipeOf(content)}, testing::ExitedWithCode(1), message);
+    expectNoCopyLeft();
+  }
+}
+
+/// Files of a few lines on which the library would read or write outside its blocks: where one of
+/// its 32-bit sizes wraps, where it follows an index that it does not check, and where a count
+/// drives a loop over a smaller block.
+TEST_F(NlStream, WhatTheLibraryWouldReadOutsideItsBlocksIsRefused) {
+  using test::nlHeader;
+  constexpr std::string_view tooLarge = "it is too large for the AMPL library";
+  constexpr std::string_view damaged = "it is incomplete or damaged";
+  // Objective 0 misses nine variables; the others repeat one index, as if they missed none.
+  std::string repeated = nlHeader(10, 0, 40);
+  for (int k = 0; k < 40; ++k) append(repeated, 'O', k, " 0;n0;");
+  repeated += "b;3;3;3;3;3;3;3;3;3;3;G0 1;0 0;";
+  for (int k = 1; k < 40; ++k)
+    append(repeated, 'G', k, " 10;8 0;8 0;8 0;8 0;8 0;8 0;8 0;8 0;8 0;8 0;");
+  const std::pair<std::string, std::string_view> cases[] = {
+      {nlHeader(2, 0, 1, "0 0 0 76695843 0"), tooLarge},
+      {nlHeader(100'000, 0, 10'738), tooLarge},             // the list of what the gradients miss
+      {nlHeader(2, 1, 0) + "C0;o12;178956971;", tooLarge},  // max
+      {nlHeader(2, 1, 0) + "C0;o54;536870907;", tooLarge},  // sum
+      {nlHeader(2, 1, 0) + "C0;o64;268435456;", tooLarge},  // piecewise-linear
+      {nlHeader(2, 1, 0, "0 1 0 0 0") + "V2 268435456 0;", tooLarge},  // linear part
+      {changed("v9;", "v10;"), damaged},  // one past the defined variables
+      {nlHeader(4, 1, 0, "0 2 0 0 0") + "V5 1 1;3 1.0;n0;V4 1 0;5 1;n0;C0;v4;r;3;b;3;3;3;3;",
+       damaged},  // a shared variable with a single user
+      {nlHeader(4, 1, 0, "0 1 0 10 0") + "V14 1 1;3 1.0;n0;V4 1 0;14 1;n0;C0;v4;r;3;b;3;3;3;3;",
+       damaged},  // a shared variable that names a single-use one
+      {nlHeader(1, 1, 0, "0 0 0 5000000 0") + "V1 1 1;5000000 1;n0;C0;v1;r;3;b;3;", damaged},
+      {changed("V7 1 0;0 2;", "V7 1 0;8 2;"), damaged},    // named before its definition
+      {changed("V8", "V7 1 0;0 2;o5;v1;n2;V8"), damaged},  // defined twice
+      {changed("1 0;3 0;4 1e-13", "3 0;1 0;4 1e-13"), damaged},
+      {repeated, damaged},
+  };
+  for (const auto& [content, reason] : cases) {
+    EXPECT_THAT(refusalOf(content), EndsWith(concat("model.nl: ", reason))) << content;
+    EXPECT_THAT(test::errorOf([&] { convert(pipeOf(content)); }),
+                EndsWith(concat("pipe.nl: ", reason)))
+        << content;
+    writer.join();
     expectNoCopyLeft();
   }
 }

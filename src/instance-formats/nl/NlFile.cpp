@@ -134,6 +134,11 @@ void NlFile::checkHeader() const {
   if (std::min({info.nfunc_, info.comb_, info.comc_, info.como_, info.comc1_, info.como1_}) < 0) {
     throw refusal(damagedNl);
   }
+  try {
+    screenNlHeader(library());
+  } catch (const ErrorClass& error) {
+    throw refusal(error.message);
+  }
 
   // The library and the instance each have their own entry for everything.
   MemoryBudget budget;

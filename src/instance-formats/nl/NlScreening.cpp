@@ -2,8 +2,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "VqUtils/Elements.h"
@@ -33,6 +35,38 @@ void require(bool sound) {
   if (!sound) throw ErrorClass(std::string(damagedNl));
 }
 
+/// The library sums the size of a block in `size_t`, and hands it on in 32 bits: its main array's
+/// in an `unsigned`, every other through `mem_ASL`, which takes an `unsigned int`. A size from 2^32
+/// up wraps to a small block that the library then fills to the full size.
+constexpr std::int64_t librarySizeLimit = std::int64_t{std::numeric_limits<unsigned>::max()} + 1;
+
+void requireLibraryRoom(std::int64_t bytes) {
+  if (bytes >= librarySizeLimit) throw ErrorClass(std::string(tooLargeForLibrary));
+}
+
+template <class T>
+constexpr std::int64_t bytesOf = sizeof(T);
+
+/// The block of `fg_read_ASL` that holds a record for each row, variable and defined variable,
+/// added up as the library adds it. Each of the library's int sums of these counts is less than
+/// this, so a header whose sums overflow is refused with it.
+std::int64_t mainArrayBytes(const ASL& library) {
+  const Edaginfo& info = library.i;
+  const std::int64_t rows =
+      std::int64_t{info.n_con_} + info.nsufext[ASL_Sufkind_con] + info.n_obj_ + info.n_lcon_;
+  const std::int64_t shared = std::int64_t{info.comb_} + info.comc_ + info.como_;
+  const std::int64_t singleUse = std::int64_t{info.comc1_} + info.como1_;
+  const std::int64_t variables =
+      std::int64_t{info.n_var_} + info.nsufext[ASL_Sufkind_var] + shared + singleUse;
+  // The variables that a defined variable may be funnelled through, for each of the first ones.
+  const std::int64_t forward = std::int64_t{library.p.maxfwd_} + 1;
+  const std::int64_t references =
+      forward > 1 ? forward * (std::min<std::int64_t>(shared, library.p.vrefGulp_) + 1) : 0;
+  return rows * bytesOf<cde> + info.n_obj_ * (bytesOf<ograd*> + 1) +
+         variables * (bytesOf<expr_v> + 2 * bytesOf<int>)+shared * bytesOf<cexp> +
+         singleUse * bytesOf<cexp1> + info.nfunc_ * bytesOf<func_info*> + references * bytesOf<int>;
+}
+
 std::size_t deepestExpression() {
   constexpr std::size_t stackPerLevel = 256;  // it was seen to need about 180
   rlimit stack{};
@@ -45,7 +79,12 @@ std::size_t deepestExpression() {
 class Screen {
  public:
   Screen(ASL* library, std::FILE* file, int definedVariables)
-      : info_(library->i), definedVariables_(definedVariables) {
+      : info_(library->i),
+        variables_(std::int64_t{info_.n_var_} + definedVariables),
+        sharedVariables_(std::int64_t{info_.comb_} + info_.comc_ + info_.como_),
+        defined_(definedVariables),
+        gradientTerms_(info_.n_obj_),
+        missingFromGradients_(std::int64_t{info_.n_obj_} * info_.n_var_) {
     EdReadInit_ASL(&input_, library, file, nullptr);
   }
 
@@ -53,7 +92,7 @@ class Screen {
     while (true) {
       input_.can_end = 1;
       const int letter = edag_peek_ASL(&input_);
-      if (letter == EOF) return;
+      if (letter == EOF) return requireRoomForMissingGradients();
       input_.can_end = 0;
       segment(letter);
     }
@@ -99,9 +138,16 @@ class Screen {
     for (int i = 0; i < count; ++i) term();
   }
 
-  void termsBelow(std::int64_t limit, int count) {
-    require(count >= 0);
-    for (int i = 0; i < count; ++i) require(inRange(term(), limit));
+  /// At its end the library lists, for each objective, the variables missing from its gradient and
+  /// a -1 (`zerograd_chk`). It counts them from the indices of the `G` entries, which are
+  /// increasing, and leaves `nlvog` at 0 as this program does.
+  void requireRoomForMissingGradients() const {
+    const std::int64_t objectives = info_.n_obj_;
+    if (missingFromGradients_ == 0) return;
+    const std::int64_t entries =
+        objectives + missingFromGradients_ + objectives * info_.nsufext[ASL_Sufkind_var];
+    requireLibraryRoom(objectives * bytesOf<int*> +
+                       std::min(entries, librarySizeLimit) * bytesOf<int>);
   }
 
   void segment(int letter) {
@@ -117,20 +163,53 @@ class Screen {
       case 'k':
       case 'K': return columnStarts(letter == 'K');
       case 'J': return matrixRow();
-      case 'G': return termsBelow(info_.n_var_, countAfterIndex());
+      case 'G': return gradient();
       default: badline_ASL(&input_);
     }
   }
 
+  /// The library takes a shared variable's only user for a single-use one's and writes before its
+  /// records; a linear term that names a single-use variable, or a defined variable with no
+  /// definition yet, sends it past its tables; and a second definition drives its count of those to
+  /// come below zero.
   void definedVariable() {
     int index = 0;
     int terms = 0;
     int onlyUser = 0;  // counts the constraints and then the objectives from 1
     scan("%d %d %d", &index, &terms, &onlyUser);
-    const bool shared = index < info_.n_var_ + info_.comb_ + info_.comc_ + info_.como_;
-    require(onlyUser >= (shared ? 0 : 1) && onlyUser <= std::int64_t{info_.n_con_} + info_.n_obj_);
-    termsBelow(std::int64_t{info_.n_var_} + definedVariables_, terms);
+    const std::int64_t position = std::int64_t{index} - info_.n_var_;
+    if (!inRange(position, std::ssize(defined_))) badline_ASL(&input_);
+    const bool shared = position < sharedVariables_;
+    require(shared ? onlyUser == 0
+                   : onlyUser >= 1 && onlyUser <= std::int64_t{info_.n_con_} + info_.n_obj_);
+    require(!defined_[position] && terms >= 0);
+    requireLibraryRoom(terms * bytesOf<linpart>);
+    for (int i = 0; i < terms; ++i) {
+      const int named = term();
+      require(inRange(named, variables_));
+      if (named < info_.n_var_) continue;
+      const std::int64_t namedPosition = std::int64_t{named} - info_.n_var_;
+      require(defined_[namedPosition] && (!shared || namedPosition < sharedVariables_));
+    }
     expression();
+    defined_[position] = true;
+  }
+
+  /// The indices increase: the library sizes its list of what is missing by them.
+  void gradient() {
+    int objective = 0;
+    int count = 0;
+    scan("%d %d", &objective, &count);
+    if (!inRange(objective, info_.n_obj_)) badline_ASL(&input_);
+    require(count >= 0);
+    int previous = -1;
+    for (int i = 0; i < count; ++i) {
+      const int column = term();
+      require(column > previous && column < info_.n_var_);
+      previous = column;
+    }
+    missingFromGradients_ += gradientTerms_[objective] - count;
+    gradientTerms_[objective] = count;
   }
 
   void suffix() {
@@ -196,22 +275,37 @@ class Screen {
       case 'n': skipDoubles(1); break;
       case 's': integer("%hd"); break;
       case 'l': scan("%ld", &whole); break;
-      case 'v': integer(); break;
+      // The library refuses a negative index and one above the count of the variables and the
+      // defined ones itself, but reads the record after theirs for the count.
+      case 'v': require(integer() != variables_); break;
       default: badline_ASL(&input_);
     }
     return 0;
   }
 
+  /// The lists are sized as the library sizes their nodes.
   std::int64_t operandsOf(int amplOperator) {
     require(inRange(amplOperator, firstInternalOperator));
     switch (static_cast<Shape>(op_type_ASL[amplOperator])) {
       case Shape::unary: return 1;
       case Shape::binary: return 2;
       case Shape::conditional: return 3;
-      case Shape::piecewiseLinear: return 2 * listLength();  // slopes, breakpoints, variable
-      case Shape::minOrMax:
+      case Shape::piecewiseLinear: {  // slopes and breakpoints, then the variable
+        const std::int64_t pieces = listLength();
+        requireLibraryRoom(bytesOf<plterm> + (2 * pieces - 2) * bytesOf<real>);
+        return 2 * pieces;
+      }
+      case Shape::minOrMax: {
+        const std::int64_t length = listLength();
+        requireLibraryRoom(length * bytesOf<de> + bytesOf<expr*>);
+        return length;
+      }
       case Shape::sum:
-      case Shape::counting: return listLength();
+      case Shape::counting: {
+        const std::int64_t length = listLength();
+        requireLibraryRoom(bytesOf<expr> - bytesOf<real> + length * bytesOf<expr*>);
+        return length;
+      }
     }
     badline_ASL(&input_);
     return 0;
@@ -224,7 +318,11 @@ class Screen {
   }
 
   const Edaginfo& info_;
-  int definedVariables_;
+  std::int64_t variables_;  ///< with the defined ones
+  std::int64_t sharedVariables_;
+  std::vector<bool> defined_;          ///< per defined variable, whether its segment has been read
+  std::vector<int> gradientTerms_;     ///< per objective
+  std::int64_t missingFromGradients_;  ///< over all objectives
   std::size_t deepest_ = deepestExpression();
   EdRead input_{};
   std::vector<int> nextEntry_;      ///< per column, where the library will put it
@@ -232,6 +330,8 @@ class Screen {
 };
 
 }  // namespace
+
+void screenNlHeader(const ASL* library) { requireLibraryRoom(mainArrayBytes(*library)); }
 
 void screenNl(ASL* library, std::FILE* file, int definedVariables) {
   // A pipe or a device reaches the library as a copy; anything else unscreened must not.

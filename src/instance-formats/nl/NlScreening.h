@@ -1,5 +1,6 @@
 // A pass over an nl file, text or binary, for what would crash the AMPL Solver Library: indexes
-// that it uses unchecked, and expressions deeper than its recursion can go.
+// that it uses unchecked, sizes that it computes in 32 bits, and expressions deeper than its
+// recursion can go.
 #pragma once
 
 #include <cstdio>
@@ -10,10 +11,16 @@ struct ASL;
 namespace vq {
 
 inline constexpr std::string_view damagedNl = "it is incomplete or damaged";
+inline constexpr std::string_view tooLargeForLibrary = "it is too large for the AMPL library";
+
+/// Raises ErrorClass when a block that the library sizes from the header alone would not fit its
+/// 32-bit sizes. For a library that has read the header and nothing more.
+void screenNlHeader(const ASL* library);
 
 /// Reads the rest of a file whose header the library has read, and goes back. Raises ErrorClass
-/// with the reason when the library must not see it. What the library cannot read at all gets the
-/// library's own complaint, which ends the process.
+/// with the reason when the library must not see it: an index that it would follow outside its
+/// blocks, or a block that its 32-bit sizes cannot hold. What the library cannot read at all gets
+/// the library's own complaint, which ends the process.
 void screenNl(ASL* library, std::FILE* file, int definedVariables);
 
 }  // namespace vq
