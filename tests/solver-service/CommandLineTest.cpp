@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "Program.h"
 #include "VqUtils/Text.h"
@@ -140,6 +146,47 @@ TEST_F(CommandLine, AnNlFileFromANamedPipeIsScreenedAsAPlainFileIs) {
       EXPECT_NEAR(objectiveIn(run.result()), 1250, 1e-6) << errorIn(run.result());
     } else {
       EXPECT_THAT(errorIn(run.result()), EndsWith(outcome));
+    }
+  }
+}
+
+TEST_F(CommandLine, ASignalThatEndsTheProgramRemovesTheCopyOfAnNlPipeFirst) {
+  // The program copies what it read from the pipe into TMPDIR. It is traced, and the signal is
+  // sent at its first system call after the copy appears, or after it has bytes, so that the
+  // signal finds the copy there however fast the program is.
+  const std::string temporary = program.pathOf("tmp");
+  std::filesystem::create_directory(temporary);
+  const auto copyHasAtLeast = [&](std::uintmax_t size) {
+    return [&temporary, size] {
+      const std::filesystem::directory_iterator entries(temporary);
+      return std::ranges::any_of(entries,
+                                 [&](const auto& copy) { return copy.file_size() >= size; });
+    };
+  };
+  const struct {
+    int signal;
+    bool ignored;
+  } cases[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGHUP, true}};
+  for (const auto& [signal, ignored] : cases) {
+    for (const std::uintmax_t size : {0, 1}) {
+      SCOPED_TRACE(
+          concat(strsignal(signal), ignored ? " ignored" : "", ", copy of ", size, "+ bytes"));
+      const std::string pipe = program.pathOf("np.nl");
+      std::filesystem::remove(pipe);
+      ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+      const std::jthread writer([&] { std::ofstream(pipe) << program.read("examples/fence.nl"); });
+      const test::Run run =
+          program.interrupted({"-nl", "np.nl"}, {"TMPDIR=" + temporary},
+                              {.signal = signal, .when = copyHasAtLeast(size), .ignored = ignored});
+      if (ignored) {
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NEAR(objectiveIn(run.result()), 1250, 1e-6) << errorIn(run.result());
+      } else {
+        EXPECT_EQ(run.status, -signal);
+      }
+      EXPECT_TRUE(std::filesystem::is_empty(temporary));
+      std::filesystem::remove_all(temporary);
+      std::filesystem::create_directory(temporary);
     }
   }
 }

@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 
 #include "VqUtils/FileUtil.h"
@@ -44,6 +47,67 @@ Run Program::type(std::string_view lines) const { return execute({VQ_PROGRAM}, l
 
 Run Program::shell(const std::string& command) const {
   return execute({"/bin/sh", "-c", command, VQ_PROGRAM}, "");
+}
+
+Run Program::interrupted(const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& variables,
+                         const Interruption& interruption) const {
+  write(".input", "");
+  std::vector<std::string> command{VQ_PROGRAM};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> environment(variables);
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string_view entry(*variable);
+    const auto same = [&](std::string_view added) {
+      return entry.substr(0, entry.find('=')) == added.substr(0, added.find('='));
+    };
+    if (std::ranges::none_of(variables, same)) environment.emplace_back(entry);
+  }
+  const auto pointers = [](std::vector<std::string>& words) {
+    std::vector<char*> list;
+    for (std::string& word : words) list.push_back(word.data());
+    list.push_back(nullptr);
+    return list;
+  };
+  const std::vector<char*> argv = pointers(command);
+  const std::vector<char*> envp = pointers(environment);
+  const std::string folder = path();
+
+  // Between fork and exec the child calls async-signal-safe functions only.
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool inFolder = chdir(folder.c_str()) == 0;
+    const int input = open(".input", O_RDONLY);
+    const int output = open(".output", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int errors = open(".errors", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (inFolder && dup2(input, 0) == 0 && dup2(output, 1) == 1 && dup2(errors, 2) == 2 &&
+        close(input) == 0 && close(output) == 0 && close(errors) == 0 &&
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0) {
+      if (interruption.ignored) std::signal(interruption.signal, SIG_IGN);
+      execve(argv[0], argv.data(), envp.data());
+    }
+    _exit(127);
+  }
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);  // stopped at the exec
+  EXPECT_TRUE(WIFSTOPPED(status)) << status;
+  EXPECT_EQ(ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL),
+            0);
+  // Stops at the entry to and the exit from each system call, and before a signal is delivered,
+  // which is then passed on.
+  long passedOn = 0;
+  while (ptrace(PTRACE_SYSCALL, child, nullptr, passedOn) == 0 &&
+         waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+    passedOn = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+    if (passedOn == 0 && interruption.when()) {
+      EXPECT_EQ(kill(child, interruption.signal), 0);
+      EXPECT_EQ(ptrace(PTRACE_DETACH, child, nullptr, nullptr), 0);
+      EXPECT_EQ(waitpid(child, &status, 0), child);
+      break;
+    }
+  }
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), read(".output"),
+          read(".errors")};
 }
 
 std::string Program::read(std::string_view name) const {

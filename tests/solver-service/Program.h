@@ -1,6 +1,7 @@
 // Runs the built program as a user would, and keeps what it printed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,14 @@ struct Run {
   [[nodiscard]] XmlDocument result() const;
 };
 
+/// A signal sent to a traced run at the first system call at which `when` holds; the run then
+/// goes on untraced. With `ignored`, the program starts with that signal ignored.
+struct Interruption {
+  int signal = 0;
+  std::function<bool()> when;
+  bool ignored = false;
+};
+
 /// A working folder in which `examples` leads to the project's examples.
 class Program : public TemporaryFolder {
  public:
@@ -32,6 +41,12 @@ class Program : public TemporaryFolder {
 
   /// Without arguments, with these lines typed at the prompt.
   Run type(std::string_view lines) const;
+
+  /// With these arguments, `variables` ("NAME=value") added to its environment, and nothing on
+  /// standard input, interrupted as said. A run that ends before `when` holds is not signalled.
+  Run interrupted(const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& variables,
+                  const Interruption& interruption) const;
 
   /// As part of a shell command, in which "$0" is the program.
   Run shell(const std::string& command) const;

@@ -1,10 +1,14 @@
 #include "instance-formats/nl/NlSource.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -37,16 +41,86 @@ bool canBeOpenedAgain(const FileDescriptor& file) {
   return fstat(file.get(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode);
 }
 
-/// The one file whose removal is still owed, for when the library ends the process. It outlives
-/// every handler of the process's end.
+/// The signals that end the process when it has no other plans for them, and that would end it
+/// with the copy left behind.
+constexpr std::array endingSignals{SIGINT, SIGTERM, SIGHUP};
+
+/// The one file whose removal is still owed, for when the library ends the process or one of the
+/// ending signals does. It outlives every handler of the process's end. Its text is changed only
+/// while `owedPath`, which the signal handler reads, does not point at it.
 std::string& owedRemoval() {
   static auto* path = new std::string;  // NOLINT(cppcoreguidelines-owning-memory)
   return *path;
 }
+std::atomic<const char*> owedPath = nullptr;
+static_assert(std::atomic<const char*>::is_always_lock_free, "read in a signal handler");
 
+/// What each ending signal did before the file was made, and whether its handler was replaced.
+/// A signal that was ignored stays ignored.
+std::array<struct sigaction, endingSignals.size()> previousActions{};
+std::array<bool, endingSignals.size()> replaced{};
+
+/// Removes the file, then lets the signal take the course it had before: ending the process with
+/// that signal, or reaching the handler that was there. Only async-signal-safe calls.
+void removeOwedFileAndPassOn(int signal) {
+  const int cause = errno;
+  if (const char* path = owedPath.exchange(nullptr); path != nullptr) unlink(path);
+  for (std::size_t i = 0; i < endingSignals.size(); ++i) {
+    if (endingSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
+  }
+  raise(signal);  // delivered once this handler returns, which unblocks it
+  errno = cause;
+}
+
+/// Holds the ending signals back for its lifetime; they arrive when it ends. Keeps errno.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : endingSignals) sigaddset(&held, signal);
+    pthread_sigmask(SIG_BLOCK, &held, &saved_);
+  }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+  ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+
+ private:
+  sigset_t saved_{};
+};
+
+/// Makes a file as mkostemps does from the template `name`, and owes its removal. From here
+/// until the removal, an ending signal removes the file first.
+FileDescriptor makeOwedFile(std::string name, int suffixLength) {
+  const EndingSignalsHeld held;
+  owedRemoval() = std::move(name);
+  FileDescriptor file(mkostemps(owedRemoval().data(), suffixLength, O_CLOEXEC));
+  if (!file) return file;
+  owedPath = owedRemoval().c_str();
+  struct sigaction removal {};
+  removal.sa_handler = removeOwedFileAndPassOn;
+  removal.sa_flags = SA_RESTART;
+  sigemptyset(&removal.sa_mask);
+  for (const int signal : endingSignals) sigaddset(&removal.sa_mask, signal);
+  for (std::size_t i = 0; i < endingSignals.size(); ++i) {
+    struct sigaction& previous = previousActions[i];
+    sigaction(endingSignals[i], nullptr, &previous);
+    replaced[i] = (previous.sa_flags & SA_SIGINFO) != 0 || previous.sa_handler != SIG_IGN;
+    if (replaced[i]) sigaction(endingSignals[i], &removal, nullptr);
+  }
+  return file;
+}
+
+/// Removes the owed file, if any, and gives the ending signals back the actions they had.
 void removeOwedFile() {
-  if (!owedRemoval().empty()) unlink(owedRemoval().c_str());
+  const EndingSignalsHeld held;
+  if (const char* path = owedPath.exchange(nullptr); path != nullptr) unlink(path);
   owedRemoval().clear();
+  for (std::size_t i = 0; i < endingSignals.size(); ++i) {
+    if (std::exchange(replaced[i], false)) {
+      sigaction(endingSignals[i], &previousActions[i], nullptr);
+    }
+  }
 }
 
 /// A file of the bytes, readable by this process alone, under a name that the library opens as
@@ -59,12 +133,10 @@ class TemporaryCopy {
     folder_ = folder != nullptr && *folder != '\0' ? folder : "/tmp";
     std::string name = (std::filesystem::path(folder_) / "vq-XXXXXX").string();
     name += nlExtension;
-    const FileDescriptor file(mkostemps(name.data(), countOf(nlExtension), O_CLOEXEC));
-    if (!registered || !file) throw refusal(errno);
-    owedRemoval() = name;
-    name.resize(name.size() - nlExtension.size());
-    stub_ = std::move(name);
-    if (!FileUtil::writeBytes(file, bytes)) {
+    const FileDescriptor file(makeOwedFile(std::move(name), countOf(nlExtension)));
+    if (!file) throw refusal(errno);
+    stub_ = owedRemoval().substr(0, owedRemoval().size() - nlExtension.size());
+    if (!registered || !FileUtil::writeBytes(file, bytes)) {
       const ErrorClass error = refusal(errno);
       removeOwedFile();
       throw error;

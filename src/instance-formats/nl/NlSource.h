@@ -26,7 +26,8 @@ struct StreamedNl {
 /// own `jac0dim_ASL` does for a file that it opens. Everything the library says of the file,
 /// including its refusals and the names of the files beside it that it looks for, speaks of
 /// `name`, whose text is kept in `nameBuffer`. The copy that it reads is gone when this returns,
-/// and when the library ends the process. Raises ErrorClass when no copy can be made.
+/// and when the library, SIGINT, SIGTERM or SIGHUP ends the process; those signals are handled
+/// as before once the copy is gone. Raises ErrorClass when no copy can be made.
 [[nodiscard]] std::FILE* openForLibrary(ASL* library, std::string_view bytes,
                                         const std::string& name, std::vector<char>& nameBuffer);
 
