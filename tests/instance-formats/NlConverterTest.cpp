@@ -24,6 +24,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Pointwise;
+using namespace std::string_view_literals;
 
 // Here a semicolon ends a line of the file.
 //
@@ -190,13 +191,22 @@ TEST_F(NlConverter, ADamagedBinaryFileIsRefusedToo) {
   const std::string path = folder.pathOf("binary.nl");
   test::rewriteAsBinaryNl(write(changed("V7", "S0 1 priority;6 2;V7")), path);
   const std::string sound = FileUtil::getFileAsString(path);
-  const std::size_t nameLength = sound.find("priority") - sizeof(int);
-  const std::size_t lastIndex = sound.size() - sizeof(double) - sizeof(int);
-  for (const std::size_t number : {nameLength, lastIndex}) {
+  // A byte of an int, and what it is changed to. A V segment is its index, the count of
+  // its linear terms and its only user; a term and a gradient entry are an index and a double.
+  const std::pair<std::size_t, char> cases[] = {
+      {sound.find("priority") - sizeof(int) + 1, 1},            // the suffix name's length, 264
+      {sound.size() - sizeof(double) - sizeof(int) + 1, 1},     // the last gradient index, 261
+      {sound.find("V\x07\0\0\0\x01\0\0\0\0\0\0\0"sv) + 9, 1},   // a user of a shared one
+      {sound.find("V\x08\0\0\0\x02\0\0\0\0\0\0\0"sv) + 13, 9},  // naming a single-use one
+      {sound.find("v\x09\0\0\0"sv) + 1, 10},                    // one past the defined variables
+      {sound.find("G\0\0\0\0\x05\0\0\0"sv) + 21, 0},            // the first index again
+  };
+  for (const auto& [at, changedTo] : cases) {
     std::string bytes = sound;
-    bytes[number + 1] = 1;
+    bytes[at] = changedTo;
     EXPECT_THAT(test::errorOf([&] { convert(folder.write("binary.nl", bytes)); }),
-                HasSubstr("damaged"));
+                HasSubstr("damaged"))
+        << at;
   }
 }
 
