@@ -58,6 +58,17 @@ bool hasEveryObjectiveTerm(const Edaginfo& info) {
   return terms >= info.nZo_;
 }
 
+/// What a step raises, as the refusal of the file: the step's reason, prefixed with the file's
+/// name.
+template <class Step>
+auto refusingAs(const NlFile& file, Step&& step) {
+  try {
+    return step();
+  } catch (const ErrorClass& error) {
+    throw file.refusal(error.message);
+  }
+}
+
 bool isWhole(const SparseMatrix& matrix, int rows) {
   return matrix.starts[0] == 0 && std::ranges::is_sorted(matrix.starts) &&
          matrix.starts[matrix.startCount - 1] == matrix.valueCount &&
@@ -99,11 +110,7 @@ std::optional<StreamedNl> NlFile::streamOf(const std::string& path) const {
 }
 
 std::FILE* NlFile::copyOpened(std::string_view bytes, const std::string& name) {
-  try {
-    return openForLibrary(library(), bytes, name, libraryName_);
-  } catch (const ErrorClass& error) {
-    throw refusal(error.message);
-  }
+  return refusingAs(*this, [&] { return openForLibrary(library(), bytes, name, libraryName_); });
 }
 
 void NlFile::read(std::FILE* opened) {
@@ -134,11 +141,7 @@ void NlFile::checkHeader() const {
   if (std::min({info.nfunc_, info.comb_, info.comc_, info.como_, info.comc1_, info.como1_}) < 0) {
     throw refusal(damagedNl);
   }
-  try {
-    screenNlHeader(library());
-  } catch (const ErrorClass& error) {
-    throw refusal(error.message);
-  }
+  refusingAs(*this, [&] { screenNlHeader(library()); });
 
   // The library and the instance each have their own entry for everything.
   MemoryBudget budget;
@@ -153,11 +156,8 @@ void NlFile::checkHeader() const {
 }
 
 void NlFile::screen(std::FILE* file) const {
-  try {
-    screenNl(library(), file, static_cast<int>(definedVariables(library()->i)));
-  } catch (const ErrorClass& error) {
-    throw refusal(error.message);
-  }
+  refusingAs(*this,
+             [&] { screenNl(library(), file, static_cast<int>(definedVariables(library()->i))); });
 }
 
 /// The library fills arrays that it is given. So the instance can take the matrix over, and what
