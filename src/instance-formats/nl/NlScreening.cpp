@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 #include "VqUtils/Elements.h"
@@ -47,6 +48,12 @@ void requireLibraryRoom(std::int64_t bytes) {
 template <class T>
 constexpr std::int64_t bytesOf = sizeof(T);
 
+/// The defined variables shared by the constraints and objectives, by constraints or by objectives:
+/// they come before those of one constraint or one objective alone.
+std::int64_t sharedDefinedVariables(const Edaginfo& info) {
+  return std::int64_t{info.comb_} + info.comc_ + info.como_;
+}
+
 /// The block of `fg_read_ASL` that holds a record for each row, variable and defined variable,
 /// added up as the library adds it. Each of the library's int sums of these counts is less than
 /// this, so a header whose sums overflow is refused with it.
@@ -54,7 +61,7 @@ std::int64_t mainArrayBytes(const ASL& library) {
   const Edaginfo& info = library.i;
   const std::int64_t rows =
       std::int64_t{info.n_con_} + info.nsufext[ASL_Sufkind_con] + info.n_obj_ + info.n_lcon_;
-  const std::int64_t shared = std::int64_t{info.comb_} + info.comc_ + info.como_;
+  const std::int64_t shared = sharedDefinedVariables(info);
   const std::int64_t singleUse = std::int64_t{info.comc1_} + info.como1_;
   const std::int64_t variables =
       std::int64_t{info.n_var_} + info.nsufext[ASL_Sufkind_var] + shared + singleUse;
@@ -81,10 +88,9 @@ class Screen {
   Screen(ASL* library, std::FILE* file, int definedVariables)
       : info_(library->i),
         variables_(std::int64_t{info_.n_var_} + definedVariables),
-        sharedVariables_(std::int64_t{info_.comb_} + info_.comc_ + info_.como_),
+        sharedVariables_(sharedDefinedVariables(info_)),
         defined_(definedVariables),
-        gradientTerms_(info_.n_obj_),
-        missingFromGradients_(std::int64_t{info_.n_obj_} * info_.n_var_) {
+        gradientTerms_(info_.n_obj_) {
     EdReadInit_ASL(&input_, library, file, nullptr);
   }
 
@@ -143,9 +149,11 @@ class Screen {
   /// increasing, and leaves `nlvog` at 0 as this program does.
   void requireRoomForMissingGradients() const {
     const std::int64_t objectives = info_.n_obj_;
-    if (missingFromGradients_ == 0) return;
-    const std::int64_t entries =
-        objectives + missingFromGradients_ + objectives * info_.nsufext[ASL_Sufkind_var];
+    const std::int64_t missing =
+        objectives * info_.n_var_ -
+        std::accumulate(gradientTerms_.begin(), gradientTerms_.end(), std::int64_t{0});
+    if (missing == 0) return;
+    const std::int64_t entries = objectives + missing + objectives * info_.nsufext[ASL_Sufkind_var];
     requireLibraryRoom(objectives * bytesOf<int*> +
                        std::min(entries, librarySizeLimit) * bytesOf<int>);
   }
@@ -208,7 +216,6 @@ class Screen {
       require(column > previous && column < info_.n_var_);
       previous = column;
     }
-    missingFromGradients_ += gradientTerms_[objective] - count;
     gradientTerms_[objective] = count;
   }
 
@@ -320,9 +327,8 @@ class Screen {
   const Edaginfo& info_;
   std::int64_t variables_;  ///< with the defined ones
   std::int64_t sharedVariables_;
-  std::vector<bool> defined_;          ///< per defined variable, whether its segment has been read
-  std::vector<int> gradientTerms_;     ///< per objective
-  std::int64_t missingFromGradients_;  ///< over all objectives
+  std::vector<bool> defined_;       ///< per defined variable, whether its segment has been read
+  std::vector<int> gradientTerms_;  ///< per objective, those of its last `G` segment
   std::size_t deepest_ = deepestExpression();
   EdRead input_{};
   std::vector<int> nextEntry_;      ///< per column, where the library will put it
