@@ -45,6 +45,13 @@ bool canBeOpenedAgain(const FileDescriptor& file) {
 /// with the copy left behind.
 constexpr std::array endingSignals{SIGINT, SIGTERM, SIGHUP};
 
+sigset_t endingSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : endingSignals) sigaddset(&set, signal);
+  return set;
+}
+
 /// The one file whose removal is still owed, for when the library ends the process or one of the
 /// ending signals does. It outlives every handler of the process's end. Its text is changed only
 /// while `owedPath`, which the signal handler reads, does not point at it.
@@ -76,9 +83,7 @@ void removeOwedFileAndPassOn(int signal) {
 class EndingSignalsHeld {
  public:
   EndingSignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal : endingSignals) sigaddset(&held, signal);
+    const sigset_t held = endingSignalSet();
     pthread_sigmask(SIG_BLOCK, &held, &saved_);
   }
   EndingSignalsHeld(const EndingSignalsHeld&) = delete;
@@ -100,8 +105,7 @@ FileDescriptor makeOwedFile(std::string name, int suffixLength) {
   struct sigaction removal {};
   removal.sa_handler = removeOwedFileAndPassOn;
   removal.sa_flags = SA_RESTART;
-  sigemptyset(&removal.sa_mask);
-  for (const int signal : endingSignals) sigaddset(&removal.sa_mask, signal);
+  removal.sa_mask = endingSignalSet();
   for (std::size_t i = 0; i < endingSignals.size(); ++i) {
     struct sigaction& previous = previousActions[i];
     sigaction(endingSignals[i], nullptr, &previous);
