@@ -15,6 +15,24 @@
 #include "VqUtils/FileUtil.h"
 
 namespace vq::test {
+namespace {
+
+std::vector<std::string> programWith(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{VQ_PROGRAM};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return command;
+}
+
+/// The words as the arguments of an exec call: each its own text, and a null at the end.
+std::vector<char*> execWords(std::vector<std::string>& words) {
+  std::vector<char*> list;
+  list.reserve(words.size() + 1);
+  for (std::string& word : words) list.push_back(word.data());
+  list.push_back(nullptr);
+  return list;
+}
+
+}  // namespace
 
 std::vector<std::string> Run::results() const {
   constexpr std::string_view endTag = "</vqrl>";
@@ -38,9 +56,7 @@ Program::Program() {
 }
 
 Run Program::run(const std::vector<std::string>& arguments) const {
-  std::vector<std::string> command{VQ_PROGRAM};
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  return execute(command, "");
+  return execute(programWith(arguments), "");
 }
 
 Run Program::type(std::string_view lines) const { return execute({VQ_PROGRAM}, lines); }
@@ -53,8 +69,7 @@ Run Program::interrupted(const std::vector<std::string>& arguments,
                          const std::vector<std::string>& variables,
                          const Interruption& interruption) const {
   write(".input", "");
-  std::vector<std::string> command{VQ_PROGRAM};
-  command.insert(command.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> command = programWith(arguments);
   std::vector<std::string> environment(variables);
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string_view entry(*variable);
@@ -63,14 +78,8 @@ Run Program::interrupted(const std::vector<std::string>& arguments,
     };
     if (std::ranges::none_of(variables, same)) environment.emplace_back(entry);
   }
-  const auto pointers = [](std::vector<std::string>& words) {
-    std::vector<char*> list;
-    for (std::string& word : words) list.push_back(word.data());
-    list.push_back(nullptr);
-    return list;
-  };
-  const std::vector<char*> argv = pointers(command);
-  const std::vector<char*> envp = pointers(environment);
+  const std::vector<char*> argv = execWords(command);
+  const std::vector<char*> envp = execWords(environment);
   const std::string folder = path();
 
   // Between fork and exec the child calls async-signal-safe functions only.
@@ -106,6 +115,10 @@ Run Program::interrupted(const std::vector<std::string>& arguments,
       break;
     }
   }
+  return finished(status);
+}
+
+Run Program::finished(int status) const {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), read(".output"),
           read(".errors")};
 }
@@ -129,16 +142,13 @@ Run Program::execute(std::vector<std::string> command, std::string_view input) c
   posix_spawn_file_actions_addopen(&actions, 1, ".output", O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, ".errors", O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-  std::vector<char*> arguments;
-  for (std::string& word : command) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
+  const std::vector<char*> arguments = execWords(command);
   pid_t child = 0;
   int status = 0;
   EXPECT_EQ(posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ), 0);
   EXPECT_EQ(waitpid(child, &status, 0), child);
   posix_spawn_file_actions_destroy(&actions);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), read(".output"),
-          read(".errors")};
+  return finished(status);
 }
 
 std::string errorIn(const XmlDocument& result) {

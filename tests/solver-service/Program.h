@@ -58,6 +58,8 @@ class Program : public TemporaryFolder {
 
  private:
   Run execute(std::vector<std::string> command, std::string_view input) const;
+  /// How a run ended, from its `waitpid` status, and what it printed.
+  [[nodiscard]] Run finished(int status) const;
 };
 
 /// The message of an error result; a remark in brackets for any other document.
