@@ -29,7 +29,7 @@ void applyFixedSettings(Ipopt::OptionsList& settings, const IpoptProblem& proble
   if (problem.isLinear()) {
     settings.SetStringValue("hessian_constant", "yes", allowClobber, dontPrint);
   }
-  // A maximisation runs unscaled: see get_scaling_parameters.
+  // A maximisation takes Ipopt's own scaling of the negated objective: see get_scaling_parameters.
   if (problem.isMaximisation()) settings.SetStringValue("nlp_scaling_method", "user-scaling");
 }
 
@@ -51,6 +51,22 @@ void refuseMissingRoutines(const Ipopt::OptionsList& settings) {
       throw failure(concat(name, ' ', value, " needs libhsl.so, which is not installed"));
     }
   }
+}
+
+/// Ipopt's settings for the scaling that it would compute itself.
+GradientScaling gradientScalingOf(const Ipopt::OptionsList& settings) {
+  GradientScaling scaling;
+  settings.GetNumericValue("nlp_scaling_max_gradient", scaling.maxGradient, "");
+  settings.GetNumericValue("nlp_scaling_min_value", scaling.minFactor, "");
+  settings.GetNumericValue("nlp_scaling_obj_target_gradient", scaling.objectiveTarget, "");
+  settings.GetNumericValue("nlp_scaling_constr_target_gradient", scaling.constraintTarget, "");
+  std::string treatment;
+  settings.GetStringValue("fixed_variable_treatment", treatment, "");
+  using enum GradientScaling::FixedVariables;
+  scaling.fixedVariables = treatment == "make_constraint" ? equations
+                           : treatment == "relax_bounds"  ? relaxed
+                                                          : removed;
+  return scaling;
 }
 
 /// Whether the user has made Ipopt maximise, in the way that its manual recommends.
@@ -101,6 +117,7 @@ void IpoptSolver::solve() {
     application.Initialize(std::string("ipopt.opt"));
     const Ipopt::SmartPtr<Ipopt::OptionsList> settings = application.Options();
     refuseMissingRoutines(*settings);
+    problem.gradientScaling = gradientScalingOf(*settings);
     if (problem.isMaximisation() && !scalesNegatively(*settings)) problem.negateObjective();
     const Ipopt::ApplicationReturnStatus status = application.OptimizeTNLP(&problem);
     if (status < Ipopt::Restoration_Failed) throw failure(errorMessage);

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 
 #include "Solving.h"
 #include "VqUtils/Text.h"
@@ -96,6 +98,146 @@ TEST(IpoptSolver, AMaximisationStaysOneWhateverTheOptions) {
   }
 }
 
+/// A smooth program: objective f (an expression and the columns' costs), and rows.
+struct Smooth {
+  std::string name;
+  std::vector<Column> columns;
+  std::vector<Row> rows;
+  std::string objective;
+  std::vector<std::pair<int, std::string>> rowExpressions;
+};
+
+/// Minimise f, or maximise -f.
+std::string vqilFor(const Smooth& program, bool maximisingNegation) {
+  Model model{"min", program.columns, program.rows};
+  std::vector<std::pair<int, std::string>> expressions = {{-1, program.objective}};
+  if (maximisingNegation) {
+    model.sense = "max";
+    for (Column& column : model.columns) column.cost = -column.cost;
+    expressions.front().second = node("negate", program.objective);
+  }
+  expressions.insert(expressions.end(), program.rowExpressions.begin(),
+                     program.rowExpressions.end());
+  return vqilWith(model, expressions);
+}
+
+std::string number(double value) { return concat("<number value='", value, "'/>"); }
+
+/// c times the product of the powers x_j^a_j.
+struct Term {
+  double coefficient;
+  std::vector<std::pair<int, double>> powers;
+};
+
+std::string posynomial(const std::vector<Term>& terms) {
+  std::string sum;
+  for (const Term& term : terms) {
+    std::string factors = number(term.coefficient);
+    for (const auto& [j, exponent] : term.powers) {
+      append(factors, exponent == 1 ? x(j) : node("power", x(j), number(exponent)));
+    }
+    append(sum, node("product", factors));
+  }
+  return node("sum", sum);
+}
+
+/// Fits y = a / (1 + exp(-b - c t)) to twelve points, with c <= 3.
+Smooth logisticFit() {
+  const double y[] = {5.308,  7.24,   9.638,  12.866, 17.069, 23.192,
+                      31.443, 38.558, 50.156, 62.948, 75.995, 91.972};
+  std::string squares;
+  for (int t = 1; t <= 12; ++t) {
+    const std::string exponent =
+        node("negate", node("sum", x(1), concat("<variable idx='2' coef='", t, "'/>")));
+    const std::string curve = node("divide", x(0), node("plus", number(1), node("exp", exponent)));
+    append(squares, node("square", node("minus", number(y[t - 1]), curve)));
+  }
+  return {"logistic fit", {{0, -inf, inf}, {0, -inf, inf}, {0, -inf, 3}}, {}, node("sum", squares)};
+}
+
+/// A cost of seven positive variables held between posynomial limits.
+Smooth posynomialDesign() {
+  const std::vector<Term> cost = {
+      {10, {{0, 1}, {3, 2}, {6, -0.25}, {1, -1}, {5, -3}}},
+      {15, {{2, 1}, {3, 1}, {0, -1}, {1, -2}, {4, -1}, {6, -0.5}}},
+      {20, {{1, 1}, {5, 1}, {0, -2}, {3, -1}, {4, -2}}},
+      {25, {{0, 2}, {1, 2}, {4, 0.5}, {6, 1}, {2, -1}, {5, -2}}},
+  };
+  const std::vector<Term> limits[] = {
+      {{0.5, {{0, 0.5}, {6, 1}, {2, -1}, {5, -2}}},
+       {0.7, {{0, 3}, {1, 1}, {5, 1}, {6, 0.5}, {2, -2}}},
+       {0.2, {{2, 1}, {5, 2.0 / 3}, {6, 0.25}, {1, -1}, {3, -0.5}}}},
+      {{1.3, {{1, 1}, {5, 1}, {0, -0.5}, {2, -1}, {4, -1}}},
+       {0.8, {{2, 1}, {5, 2}, {3, -1}, {4, -1}}},
+       {3.1, {{1, 0.5}, {5, 1.0 / 3}, {0, -1}, {3, -2}, {4, -1}}}},
+      {{2, {{0, 1}, {4, 1}, {6, 1.0 / 3}, {2, -1.5}, {5, -1}}},
+       {0.1, {{1, 1}, {4, 1}, {2, -0.5}, {5, -1}, {6, -0.5}}},
+       {1, {{1, 1}, {2, 0.5}, {4, 1}, {0, -1}}},
+       {0.65, {{2, 1}, {4, 1}, {6, 1}, {1, -2}, {5, -1}}}},
+      {{0.2, {{1, 1}, {4, 0.5}, {6, 1.0 / 3}, {0, -2}, {3, -1}}},
+       {0.3, {{0, 0.5}, {1, 2}, {2, 1}, {3, 1.0 / 3}, {6, 0.25}, {4, -2.0 / 3}}},
+       {0.4, {{2, 1}, {4, 1}, {6, 0.75}, {0, -3}, {1, -2}}},
+       {0.5, {{3, 1}, {6, 0.5}, {2, -2}}}},
+  };
+  Smooth design{"posynomial design", std::vector<Column>(7, {0, 0.1, 10}), {}, posynomial(cost)};
+  design.columns[6].lower = 0.001;
+  for (int i = 0; i < 4; ++i) {
+    design.rows.push_back({-inf, {}, 1});
+    design.rowExpressions.emplace_back(i, posynomial(limits[i]));
+  }
+  design.rows.push_back({100, {}, 3000});
+  design.rowExpressions.emplace_back(4, posynomial(cost));
+  return design;
+}
+
+/// The fit with a fixed variable that has a large cost and a large coefficient in a row. Ipopt
+/// takes it out of the problem before it scales.
+Smooth fitWithFixedVariable() {
+  Smooth fit = logisticFit();
+  fit.name = "logistic fit with a fixed variable";
+  fit.columns.push_back({500, 2, 2});
+  fit.rows.push_back({0, {1, 0, 0, 300}, inf});
+  return fit;
+}
+
+/// The lines of Ipopt's iteration table. A zero objective prints with the sign of the zero, which
+/// is left out.
+std::vector<std::string> iterationsOf(const std::string& vqil, std::vector<Option> options) {
+  options.push_back(setting("print_level", "5", "integer"));
+  std::istringstream output(outputOf([&] { return solve(vqil, vqolOf(options)); }));
+  static const std::regex iteration(R"(^ *\d+r? *[- ]\d\.\d{7}e[-+]\d\d .*)");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(output, line);) {
+    if (!std::regex_match(line, iteration)) continue;
+    for (const std::string zero : {"-0.0000000e+00", "-0.00e+00"}) {
+      for (std::size_t at; (at = line.find(zero)) != std::string::npos;) line[at] = ' ';
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(IpoptSolver, MaximisingMinusFRunsAsMinimisingF) {
+  const std::vector<Option> optionSets[] = {
+      {},
+      {setting("nlp_scaling_method", "none", "string")},
+      {setting("nlp_scaling_method", "gradient-based", "string")},
+      {setting("obj_scaling_factor", "0.5", "numeric")},
+      {setting("nlp_scaling_max_gradient", "10", "numeric")},
+      {setting("fixed_variable_treatment", "make_constraint", "string")},
+  };
+  for (const Smooth& program : {logisticFit(), posynomialDesign(), fitWithFixedVariable()}) {
+    for (const std::vector<Option>& options : optionSets) {
+      std::string trace = program.name;
+      for (const Option& option : options) append(trace, ", ", option.name, ' ', option.value);
+      SCOPED_TRACE(trace);
+      const std::vector<std::string> iterations = iterationsOf(vqilFor(program, false), options);
+      EXPECT_THAT(iterations, Not(IsEmpty()));
+      EXPECT_EQ(iterationsOf(vqilFor(program, true), options), iterations);
+    }
+  }
+}
+
 TEST(IpoptSolver, AMaximisationWithLargeMultipliersIsSolvedToTheEnd) {
   // With more equations than free variables Ipopt frees the fixed ones within 1e-8, and their
   // multipliers dwarf the rest. A negative scaling factor then stops it at 27.3.
@@ -105,14 +247,21 @@ TEST(IpoptSolver, AMaximisationWithLargeMultipliersIsSolvedToTheEnd) {
   EXPECT_THAT(solve(vqilOf(model)).objective, isNear(28, 1e-3));
 }
 
-TEST(IpoptSolver, TheOptionsFileHasTheLastWord) {
+/// Solves in a folder that holds the options file.
+Answer solveBeside(const std::string& optionsFile, const std::string& vqil,
+                   const std::string& vqol) {
   const TemporaryFolder folder;
-  folder.write("ipopt.opt", "nlp_scaling_method gradient-based\nmax_iter 99\n");
+  folder.write("ipopt.opt", optionsFile);
   const std::filesystem::path home = std::filesystem::current_path();
   std::filesystem::current_path(folder.path());
-  const Answer answer = solve(curvedMaximum, vqolOf({setting("max_iter", "1", "integer")}));
+  Answer answer = solve(vqil, vqol);
   std::filesystem::current_path(home);
-  expectCurvedMaximum(answer);
+  return answer;
+}
+
+TEST(IpoptSolver, TheOptionsFileHasTheLastWord) {
+  expectCurvedMaximum(solveBeside("nlp_scaling_method gradient-based\nmax_iter 99\n", curvedMaximum,
+                                  vqolOf({setting("max_iter", "1", "integer")})));
 }
 
 TEST(IpoptSolver, TakesItsOwnOptionsByTheirType) {

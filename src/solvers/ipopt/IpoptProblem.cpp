@@ -105,23 +105,22 @@ bool IpoptProblem::get_bounds_info(int /*n*/, double* xLower, double* xUpper, in
   });
 }
 
-bool IpoptProblem::get_scaling_parameters(double& objectiveScaling, bool& scaleVariables, int /*n*/,
-                                          double* /*variableScaling*/, bool& scaleConstraints,
-                                          int /*m*/, double* /*constraintScaling*/) {
-  objectiveScaling = 1;
-  scaleVariables = scaleConstraints = false;
-  return true;
+std::vector<double> IpoptProblem::startingPoint(bool reportRefusal) const {
+  std::vector<double> x = pointNearest(defaultStart, *instance);
+  try {
+    if (option != nullptr) applyInitialValues(*option, *instance, x);
+  } catch (const ErrorClass&) {
+    if (reportRefusal) {
+      std::cout << "Error in IpoptProblem::get_starting_point (VqIpoptSolver, line 247)\n\n\n";
+    }
+  }
+  return x;
 }
 
 bool IpoptProblem::get_starting_point(int n, bool /*wantX*/, double* x, bool wantZ, double* zLower,
                                       double* zUpper, int m, bool wantLambda, double* lambda) {
   return notingErrors([&] {
-    std::ranges::copy(pointNearest(defaultStart, *instance), x);
-    try {
-      if (option != nullptr) applyInitialValues(*option, *instance, std::span(x, n));
-    } catch (const ErrorClass&) {
-      std::cout << "Error in IpoptProblem::get_starting_point (VqIpoptSolver, line 247)\n\n\n";
-    }
+    std::ranges::copy(startingPoint(true), x);
     // A warm start asks for multipliers too, and would read whatever the arrays held.
     if (wantZ) std::fill_n(zLower, n, 0);
     if (wantZ) std::fill_n(zUpper, n, 0);

@@ -15,6 +15,19 @@ class VqInstance;
 class VqOption;
 class VqResult;
 
+/// The settings of Ipopt's own scaling, which it computes from the gradients at the starting point.
+/// The defaults are Ipopt's.
+struct GradientScaling {
+  /// What Ipopt does with a variable whose bounds are equal ("fixed_variable_treatment").
+  enum class FixedVariables { removed, equations, relaxed };
+
+  double maxGradient = 100;     ///< "nlp_scaling_max_gradient"
+  double minFactor = 1e-8;      ///< "nlp_scaling_min_value"
+  double objectiveTarget = 0;   ///< "nlp_scaling_obj_target_gradient"; none when 0
+  double constraintTarget = 0;  ///< "nlp_scaling_constr_target_gradient"; none when 0 or less
+  FixedVariables fixedVariables = FixedVariables::removed;
+};
+
 /// Ipopt counts the references to a problem and deletes it with the last. It calls get_nlp_info
 /// first and finalize_solution last; the rest come in any order.
 class IpoptProblem : public Ipopt::TNLP {
@@ -37,7 +50,9 @@ class IpoptProblem : public Ipopt::TNLP {
                     IndexStyleEnum& indexStyle) override;
   bool get_bounds_info(int n, double* xLower, double* xUpper, int m, double* gLower,
                        double* gUpper) override;
-  /// Leaves the problem as it is.
+  /// Ipopt asks for these under "user-scaling", which the adapter sets for a maximisation. That one
+  /// gets the factors that Ipopt's own scaling would compute for the negated objective, so that it
+  /// runs as the minimisation of -f runs; any other problem is left as it is.
   bool get_scaling_parameters(double& objectiveScaling, bool& scaleVariables, int n,
                               double* variableScaling, bool& scaleConstraints, int m,
                               double* constraintScaling) override;
@@ -74,7 +89,8 @@ class IpoptProblem : public Ipopt::TNLP {
   VqInstance* instance;
   const VqOption* option;
   VqResult* result;
-  std::string* errorMessage;  ///< receives the message of an exception that leaves a callback
+  std::string* errorMessage;        ///< receives the message of an exception that leaves a callback
+  GradientScaling gradientScaling;  ///< as Ipopt is set for this solve
 
  private:
   template <class Callback>
@@ -88,6 +104,10 @@ class IpoptProblem : public Ipopt::TNLP {
   }
 
   [[nodiscard]] bool hasObjective() const;
+
+  /// Where Ipopt starts: the initial values of `option` up to the first that is refused, and
+  /// elsewhere the default start within the bounds.
+  [[nodiscard]] std::vector<double> startingPoint(bool reportRefusal) const;
 
   /// Tells the instance of a new point in a callback that needs nothing of it, since Ipopt will not
   /// call the point new again.
