@@ -3,6 +3,10 @@
 #include <IpIpoptApplication.hpp>
 #include <dlfcn.h>
 
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
 #include "VqUtils/ErrorClass.h"
 #include "VqUtils/Text.h"
 #include "instance/VqInstance.h"
@@ -15,6 +19,7 @@ namespace {
 
 constexpr bool allowClobber = true;
 constexpr bool dontPrint = true;
+constexpr std::string_view optionsFile = "ipopt.opt";
 
 ErrorClass failure(std::string_view reason) {
   return ErrorClass(concat("Ipopt FAILED TO SOLVE THE PROBLEM: ", reason));
@@ -51,6 +56,22 @@ void refuseMissingRoutines(const Ipopt::OptionsList& settings) {
       throw failure(concat(name, ' ', value, " needs libhsl.so, which is not installed"));
     }
   }
+}
+
+/// Ipopt reads the file when there is one. On a line that it refuses it prints why, and drops that
+/// line and the rest of the file.
+void readOptionsFile(Ipopt::IpoptApplication& application) {
+  const Ipopt::ApplicationReturnStatus status = application.Initialize(std::string(optionsFile));
+  if (status == Ipopt::Solve_Succeeded) return;
+  if (status == Ipopt::Invalid_Option) {
+    // Ipopt answers the same for an output file that it cannot open.
+    const char* outputFile = "cannot open the output_file of its settings";
+    std::error_code unknown;
+    if (!std::filesystem::exists(optionsFile, unknown)) throw failure(concat("Ipopt ", outputFile));
+    throw failure(concat("Ipopt refuses a setting in ", optionsFile, ", or ", outputFile));
+  }
+  throw failure(
+      concat("Ipopt could not take its settings (status ", static_cast<int>(status), ')'));
 }
 
 /// Ipopt's settings for the scaling that it would compute itself.
@@ -114,7 +135,7 @@ void IpoptSolver::solve() {
   guard({}, [this] {
     Ipopt::IpoptApplication& application = *library_->ipoptApplication;
     IpoptProblem& problem = *library_->ipoptProblem;
-    application.Initialize(std::string("ipopt.opt"));
+    readOptionsFile(application);
     const Ipopt::SmartPtr<Ipopt::OptionsList> settings = application.Options();
     refuseMissingRoutines(*settings);
     problem.gradientScaling = gradientScalingOf(*settings);

@@ -264,6 +264,16 @@ TEST(IpoptSolver, TheOptionsFileHasTheLastWord) {
                                   vqolOf({setting("max_iter", "1", "integer")})));
 }
 
+TEST(IpoptSolver, AnOptionsFileThatIpoptRefusesFailsTheSolve) {
+  // Ipopt would drop the line and the rest of the file, and solve without the iteration limit.
+  const Answer answer =
+      solveBeside("print_level 5\nmu_strategy fastest\nmax_iter 3\n", curvedMaximum, "");
+  EXPECT_EQ(answer.generalStatus, "error");
+  EXPECT_EQ(answer.message, failed +
+                                "Ipopt refuses a setting in ipopt.opt, or cannot open the "
+                                "output_file of its settings");
+}
+
 TEST(IpoptSolver, TakesItsOwnOptionsByTheirType) {
   const std::string output = outputOf([] {
     return solve(curvedMaximum, vqolOf({setting("print_level", "5th", "integer"),
@@ -415,6 +425,8 @@ TEST(IpoptSolver, FailuresBecomeErrorResults) {
       {curvedMaximum, failed,
        vqolOf({setting("nlp_scaling_method", "equilibration-based", "string")})},
       {curvedMaximum, failed, vqolOf({setting("skip_finalize_solution_call", "yes", "string")})},
+      {curvedMaximum, failed + "Ipopt cannot open the output_file of its settings",
+       vqolOf({setting("output_file", "/no/such/folder/ipopt.log", "string")})},
   };
   for (const auto& [vqil, message, vqol] : cases) {
     const Answer answer = solve(vqil, vqol);
