@@ -181,5 +181,14 @@ TEST_F(NlEncodings, WhatTheLibraryWouldMisreadIsRefusedInEveryEncoding) {
   }
 }
 
+TEST_F(NlEncodings, AMatrixRowOrCountOutOfRangeGetsTheLibrarysOwnRefusal) {
+  for (const std::string_view segment : {"J2 1;0 1;", "J0 0;0 1;", "J0 3;0 1;1 1;"}) {
+    const std::string path = folder.write("model.nl", matrixModel(1, "k1;1;", segment));
+    const std::string firstLine(segment.substr(0, segment.find(';')));
+    EXPECT_EXIT(Vqnl2vqil{path}, testing::ExitedWithCode(1),
+                concat("bad line 25 of [^ ]*model.nl: ", firstLine, '\n'));
+  }
+}
+
 }  // namespace
 }  // namespace vq

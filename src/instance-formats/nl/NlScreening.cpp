@@ -96,7 +96,7 @@ class Screen {
   }
 
   void run() {
-    while (true) {
+    while (!leftToLibrary_) {
       input_.can_end = 1;
       const int letter = edag_peek_ASL(&input_);
       if (letter == EOF) {
@@ -280,7 +280,11 @@ class Screen {
     int row = 0;
     int count = 0;
     scan("%d %d", &row, &count);
-    if (!inRange(row, info_.n_con_) || count <= 0 || count > info_.n_var_) badline_ASL(&input_);
+    // The library refuses these itself, here, in its own words.
+    if (!inRange(row, info_.n_con_) || count <= 0 || count > info_.n_var_) {
+      leftToLibrary_ = true;
+      return;
+    }
     for (int i = 0; i < count; ++i) {
       const int column = term();
       require(inRange(column, countOf(nextEntry_)) &&
@@ -374,6 +378,7 @@ class Screen {
   std::vector<int> nextEntry_;    ///< per column, where the library will put its next entry
   std::vector<int> entryRows_;    ///< per entry of the blocks, its row
   bool entriesPlaced_ = false;
+  bool leftToLibrary_ = false;      ///< the library stops at what was read last
   std::vector<std::int64_t> owed_;  ///< per open operator, its operands that have not begun
 };
 
