@@ -151,8 +151,9 @@ std::string longLengthFixture() {
 /// index outside its blocks, or solve another problem.
 TEST_F(NlEncodings, WhatTheLibraryWouldMisreadIsRefusedInEveryEncoding) {
   constexpr std::string_view damaged = "it is incomplete or damaged";
-  // The header of a text file that gives the other byte order, which the library still reads as
-  // text; a suffix's entry then reads as the length of its name.
+  // A text file whose header gives the other byte order, which the library still reads as text.
+  // Read as binary, the suffix's entry would pass for the length of its name, and the skip over
+  // that name for the `J` segment.
   const std::string textInOtherOrder = lines(
       "g3 1 1 0; 2 1 1 0 0; 0 1; 0 0; 0 2 0; 0 0 2 1; 0 0 0 0 0; 1 2; 0 0; 0 0 0 0 0;"
       "C0;n0;O0 1;o2;v0;v1;r;1 100;b;2 0;2 0;S0 1 priority;32 1;"
