@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "VqUtils/Elements.h"
@@ -95,10 +96,13 @@ class Screen {
   }
 
   void run() {
-    while (true) {
+    while (!leftToLibrary_) {
       input_.can_end = 1;
       const int letter = edag_peek_ASL(&input_);
-      if (letter == EOF) return requireRoomForMissingGradients();
+      if (letter == EOF) {
+        requireEachEntryOnce();
+        return requireRoomForMissingGradients();
+      }
       input_.can_end = 0;
       segment(letter);
     }
@@ -124,8 +128,10 @@ class Screen {
     return count;
   }
 
-  /// In text form a line is passed without converting its doubles.
-  [[nodiscard]] bool isText() const { return info_.binary_nl_ == 0; }
+  /// In text form a line is passed without converting its doubles. The library reads text by the
+  /// first letter of the file: a byte order in the header, which also sets `binary_nl_`, does not
+  /// make it binary.
+  [[nodiscard]] bool isText() const { return info_.xscanf_ == ascanf_ASL; }
 
   void skipDoubles(int count) {
     double value = 0;
@@ -225,11 +231,20 @@ class Screen {
     scan("%d %d", &kind, &count);
     if (!isText()) {
       // The library copies the name, whatever its length, into 128 bytes on its stack.
-      const int length = integer();
+      const int length = nameLength();
       require(inRange(length, 128) && std::fseek(input_.nl, length, SEEK_CUR) == 0);
     }
     if ((kind & ASL_Sufkind_real) != 0) return skipTerms(count);
     for (int i = 0; i < count; ++i) countAfterIndex();
+  }
+
+  /// The length before a name is an int in every binary form, also where the other integers are
+  /// longer.
+  int nameLength() {
+    int length = 0;
+    if (std::fread(&length, sizeof length, 1, input_.nl) != 1) badline_ASL(&input_);
+    if (input_.iadjfcn != nullptr) input_.iadjfcn(&length, sizeof length);
+    return length;
   }
 
   void bounds(int count) {
@@ -243,21 +258,49 @@ class Screen {
     }
   }
 
+  /// The library gives each column the block that `k` sizes, and fills the blocks in the order of
+  /// the `J` entries: an entry more than its column's share lands in the next column's block, and
+  /// a second `k` starts the filling over the entries read already.
   void columnStarts(bool asLengths) {
     const int count = integer();
     if (count != info_.n_var_ - 1) badline_ASL(&input_);
-    nextEntry_.assign(1, 0);
+    require(!entriesPlaced_);
+    blockStarts_.assign(1, 0);
     for (int j = 0; j < count; ++j) {
-      const std::int64_t start = std::int64_t{integer()} + (asLengths ? nextEntry_.back() : 0);
-      require(start >= nextEntry_.back() && start <= info_.nzc_);
-      nextEntry_.push_back(static_cast<int>(start));
+      const std::int64_t start = std::int64_t{integer()} + (asLengths ? blockStarts_.back() : 0);
+      require(start >= blockStarts_.back() && start <= info_.nzc_);
+      blockStarts_.push_back(static_cast<int>(start));
     }
+    nextEntry_ = blockStarts_;
+    blockStarts_.push_back(info_.nzc_);
+    entryRows_.resize(info_.nzc_);
   }
 
   void matrixRow() {
-    for (int count = countAfterIndex(); count > 0; --count) {
+    int row = 0;
+    int count = 0;
+    scan("%d %d", &row, &count);
+    // The library refuses these itself, here, in its own words.
+    if (!inRange(row, info_.n_con_) || count <= 0 || count > info_.n_var_) {
+      leftToLibrary_ = true;
+      return;
+    }
+    for (int i = 0; i < count; ++i) {
       const int column = term();
-      require(inRange(column, countOf(nextEntry_)) && nextEntry_[column]++ < info_.nzc_);
+      require(inRange(column, countOf(nextEntry_)) &&
+              nextEntry_[column] < blockStarts_[column + 1]);
+      entryRows_[nextEntry_[column]++] = row;
+    }
+    entriesPlaced_ = true;
+  }
+
+  /// The library keeps both entries of a variable named twice in one row.
+  void requireEachEntryOnce() const {
+    std::vector<int> lastColumn(info_.n_con_, -1);  // per row, the last column seen in it
+    for (int column = 0; column < countOf(nextEntry_); ++column) {
+      for (int entry = blockStarts_[column]; entry < nextEntry_[column]; ++entry) {
+        require(std::exchange(lastColumn[entryRows_[entry]], column) != column);
+      }
     }
   }
 
@@ -331,7 +374,11 @@ class Screen {
   std::vector<int> gradientTerms_;  ///< per objective, those of its last `G` segment
   std::size_t deepest_ = deepestExpression();
   EdRead input_{};
-  std::vector<int> nextEntry_;      ///< per column, where the library will put it
+  std::vector<int> blockStarts_;  ///< per column, where its block begins, and then the end
+  std::vector<int> nextEntry_;    ///< per column, where the library will put its next entry
+  std::vector<int> entryRows_;    ///< per entry of the blocks, its row
+  bool entriesPlaced_ = false;
+  bool leftToLibrary_ = false;      ///< the library stops at what was read last
   std::vector<std::int64_t> owed_;  ///< per open operator, its operands that have not begun
 };
 
