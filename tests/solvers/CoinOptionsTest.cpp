@@ -130,6 +130,7 @@ TEST(CoinOptions, CbcRefusesTextsLongerThanItsBuffersHold) {
       {{{"cbc", "mipStart", mipStartFile(167)}}, ""},
       {{{"cbc", "mipStart", mipStartFile(168)}}, tooLong},
       {{{"cbc", "mipStart", mipStartFile(200)}}, tooLong},
+      {{{"cbc", "mipStart", '\\' + letters(166)}}, ""},  // a whole path, as after "/"
   };
   for (const auto& [options, refusal] : cases) {
     const Answer answer = solveWith("cbc", vqilOfType('I'), vqolOf(options));

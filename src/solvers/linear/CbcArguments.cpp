@@ -40,6 +40,12 @@ constexpr CbcOrClpParameterType fileActions[] = {
     CLP_PARAM_ACTION_GMPL_SOLUTION, CLP_PARAM_ACTION_NEXTBESTSOLUTION, CBC_PARAM_ACTION_PRIORITYIN,
     CBC_PARAM_ACTION_MIPSTART};
 
+/// The others take a value that begins with "\" for a whole path, as one that begins with "/";
+/// these take it for a name in the folder.
+constexpr CbcOrClpParameterType actionsWithSlashRootOnly[] = {
+    CLP_PARAM_ACTION_IMPORT, CLP_PARAM_ACTION_MODELIN, CLP_PARAM_ACTION_SOLUTION,
+    CLP_PARAM_ACTION_NEXTBESTSOLUTION, CLP_PARAM_ACTION_GMPL_SOLUTION};
+
 // The driver copies a command, the text before "=", into a buffer of 200 characters, and what it
 // prints into CoinMessageHandler's buffer. Each holds a character fewer, for the end of the text.
 constexpr std::size_t longestName = 199;
@@ -83,10 +89,19 @@ std::string_view objectionTo(std::string_view argument, std::span<const CbcOrClp
   return "";
 }
 
-/// The length of the file name that the driver makes of a value: as it stands after "/", with the
-/// home folder for "~", else in the folder of the last "directory" command.
-std::size_t fileNameLength(std::string_view value, std::size_t folderLength) {
-  if (value.starts_with('/')) return value.size();
+template <std::size_t size>
+bool isAmong(CbcOrClpParameterType type, const CbcOrClpParameterType (&types)[size]) {
+  return std::ranges::find(types, type) != std::end(types);
+}
+
+/// The length of the file name that the driver makes of an action's value: as it stands after "/",
+/// with the home folder for "~", else in the folder of the last "directory" command.
+std::size_t fileNameLength(CbcOrClpParameterType action, std::string_view value,
+                           std::size_t folderLength) {
+  if (value.starts_with('/') ||
+      (value.starts_with('\\') && !isAmong(action, actionsWithSlashRootOnly))) {
+    return value.size();
+  }
   if (value.starts_with('~')) {
     const char* home = std::getenv("HOME");
     return home == nullptr ? value.size() : std::strlen(home) + value.size() - 1;
@@ -135,9 +150,9 @@ void checkLengths(const std::vector<std::string>& arguments,
     if (command == nullptr) continue;
     if (command->type() == CLP_PARAM_ACTION_DIRECTORY) {
       folderLength = value.size() + (value.ends_with('/') ? 0 : 1);
-    } else if (std::ranges::find(fileActions, command->type()) != std::end(fileActions)) {
+    } else if (isAmong(command->type(), fileActions)) {
       const bool mipStart = command->type() == CBC_PARAM_ACTION_MIPSTART;
-      checkOptionLength(fileNameLength(value, folderLength),
+      checkOptionLength(fileNameLength(command->type(), value, folderLength),
                         mipStart ? longestMipStartFile : longestFileName, "a Cbc option is");
     }
   }
