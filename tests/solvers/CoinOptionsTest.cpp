@@ -5,6 +5,7 @@
 #include "solvers/CoinSolver.h"
 #include "solvers/StartingPoint.h"
 #include "support/Observe.h"
+#include "support/TemporaryFolder.h"
 
 namespace vq::test {
 namespace {
@@ -90,6 +91,70 @@ TEST(CoinOptions, HarmfulOnesGiveAnErrorResult) {
     EXPECT_THAT(solveWith(option.solver, vqilOfType('I'), vqolOf({option})).message,
                 HasSubstr(message));
   }
+}
+
+// Cbc's driver copies a name into a buffer of 200 characters, and prints into one of 1000 its
+// command line, "command line - Vq -sec=1 -solve -quit (default strategy 1)", also as a second run
+// has it with "-preprocess=off", and the file names that it makes of values.
+TEST(CoinOptions, CbcRefusesTextsLongerThanItsBuffersHold) {
+  const std::string tooLong = "a Cbc option is too long";
+  const std::string tooLongTogether = "the Cbc options are too long";
+  const Option talk{"cbc", "log", "1"};  // the first "log" keeps the driver from printing the line
+  const auto digits = [](std::size_t count) { return std::string(count, '1'); };
+  const auto letters = [](std::size_t count) { return std::string(count, 'a'); };
+  const TemporaryFolder folder;
+  const auto mipStartFile = [&](std::size_t length) {  // with a line that it names
+    return folder.write(std::string(length - folder.path().size() - 1, 'm'), "1x a 5\n");
+  };
+  const struct {
+    std::vector<Option> options;
+    std::string refusal;  // empty where Cbc takes them
+  } cases[] = {
+      {{{"cbc", "sec", digits(926)}}, ""},
+      {{{"cbc", "sec", digits(927)}}, tooLongTogether},
+      {{{"cbc", "preprocess", letters(919)}}, ""},
+      {{{"cbc", "preprocess", letters(920)}}, tooLongTogether},
+      {{{"cbc", letters(199)}}, ""},
+      {{{"cbc", letters(200)}}, tooLong},
+      // Where even a single run goes past the buffer.
+      {{{"cbc", "sec", digits(944)}}, tooLongTogether},
+      {{{"cbc", "preprocess", letters(990)}}, tooLongTogether},
+      {{{"cbc", letters(990)}}, tooLong},
+      {{{"cbc", "sec", digits(460)}, {"cbc", "maxN", digits(459)}}, ""},
+      {{{"cbc", "sec", digits(460)}, {"cbc", "maxN", digits(460)}}, tooLongTogether},
+      {{talk, {"cbc", "sec", digits(990)}}, ""},
+      // "Unable to open file /aaa...", and mipStart's "Reading: /tmp/.../mmm, line 1 - ..." in 256
+      // characters, where a line's number can have 11.
+      {{talk, {"cbc", "export", '/' + letters(978)}}, ""},
+      {{talk, {"cbc", "export", '/' + letters(979)}}, tooLong},
+      {{{"cbc", "mipStart", mipStartFile(167)}}, ""},
+      {{{"cbc", "mipStart", mipStartFile(168)}}, tooLong},
+      {{{"cbc", "mipStart", mipStartFile(200)}}, tooLong},
+      {{{"cbc", "mipStart", '\\' + letters(166)}}, ""},  // a whole path, as after "/"
+  };
+  for (const auto& [options, refusal] : cases) {
+    const Answer answer = solveWith("cbc", vqilOfType('I'), vqolOf(options));
+    SCOPED_TRACE(testing::Message() << options.back().name.size() << " and "
+                                    << options.back().value.size() << " characters");
+    if (refusal.empty()) {
+      EXPECT_EQ(answer.generalStatus, "normal");
+    } else {
+      EXPECT_EQ(answer.message, refusal);
+    }
+  }
+
+  // The first answer here is no solution, and a second run follows.
+  Model careless{"max",
+                 {{1, 0, 9, 'I'}, {1.1, 0, 9, 'I'}},
+                 {{-inf, {2.1, 2.3}, 8.99}, {-inf, {1, -3.3}, 0.7}}};
+  careless.rows.resize(200, {-inf, {1, 1}, 99});
+  const Option tolerance{"cbc", "primalTolerance", "0.5"};
+  EXPECT_EQ(solveWith("cbc", vqilOf(careless), vqolOf({tolerance, {"cbc", "sec", digits(905)}}))
+                .description,
+            "there are numerical difficulties");
+  EXPECT_EQ(
+      solveWith("cbc", vqilOf(careless), vqolOf({tolerance, {"cbc", "sec", digits(921)}})).message,
+      tooLongTogether);
 }
 
 TEST(CoinOptions, UnknownOnesAreHarmless) {

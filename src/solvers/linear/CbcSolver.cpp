@@ -133,7 +133,7 @@ class CbcBackEnd final : public ClpSolver {
       }
     }
     if (!accurate) {
-      arguments_.emplace_back("-preprocess=off");
+      arguments_.emplace_back(cbcWithoutPreprocessing);
       LinearOutcome second = ifSound(run(arguments_).outcome);
       if (second.objective || !isSound(outcome)) outcome = std::move(second);
     }
@@ -147,9 +147,7 @@ class CbcBackEnd final : public ClpSolver {
   };
 
   [[nodiscard]] Run run(const std::vector<std::string>& arguments) const {
-    std::vector<const char*> argv{"Vq"};
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    argv.insert(argv.end(), {"-solve", "-quit"});
+    std::vector<const char*> argv = cbcCommandLine(arguments);
     IterationStops stops;
     OsiClpSolverInterface watched(osi_);
     StopWatch watch(stops);

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "VqUtils/ErrorClass.h"
+#include "VqUtils/Text.h"
 #include "option/VqOption.h"
 #include "solvers/DefaultSolver.h"
 
@@ -70,6 +72,10 @@ void applyOsiOptions(SolverOptionList options, LinearSolver& solver) {
       solver.setParameter(*integer, integerValue(*option));
     }
   }
+}
+
+void checkOptionLength(std::size_t length, std::size_t longest, std::string_view subject) {
+  if (length > longest) throw ErrorClass(concat(subject, " too long"));
 }
 
 }  // namespace vq

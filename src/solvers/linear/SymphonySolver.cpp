@@ -10,6 +10,7 @@
 #include "VqUtils/Text.h"
 #include "option/VqOption.h"
 #include "solvers/linear/ClpSolver.h"
+#include "solvers/linear/OsiOptions.h"
 
 // Last, because of its macros.
 #include <symphony.h>
@@ -151,9 +152,8 @@ class SymphonySolver final : public OsiBackEnd<OsiSymSolverInterface> {
  private:
   /// Gives the common mistakes a clear message. The library can be asked about most parameters.
   void checkParameter(const SolverOption& option) const {
-    if (option.name.size() + option.value.size() > longestParameter) {
-      throw ErrorClass("a SYMPHONY option is too long");
-    }
+    checkOptionLength(option.name.size() + option.value.size(), longestParameter,
+                      "a SYMPHONY option is");
     int integer = 0;
     double number = 0;
     if ((osi_.getSymParam(option.name, integer) || osi_.getSymParam(option.name, number)) &&
