@@ -24,6 +24,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Pointwise;
+using namespace std::string_literals;
 using namespace std::string_view_literals;
 
 // Here a semicolon ends a line of the file.
@@ -264,10 +265,15 @@ class NlStream : public NlConverter {
   std::string pipeOf(std::string_view content) {
     std::string text(content);
     std::ranges::replace(text, ';', '\n');
+    return pipeOfBytes(std::move(text));
+  }
+
+  std::string pipeOfBytes(std::string bytes) {
     const std::string path = folder.pathOf("pipe.nl");
     std::filesystem::remove(path);
     EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
-    writer = std::jthread([path, text = std::move(text)] { std::ofstream(path) << text; });
+    writer = std::jthread(
+        [path, bytes = std::move(bytes)] { std::ofstream(path, std::ios::binary) << bytes; });
     return path;
   }
 
@@ -366,6 +372,155 @@ TEST_F(NlStream, WhatTheLibraryWouldReadOutsideItsBlocksIsRefused) {
                 EndsWith(concat("pipe.nl: ", reason)))
         << content;
     writer.join();
+    expectNoCopyLeft();
+  }
+}
+
+/// The bytes of a double in a binary file, after the letter of a number.
+std::string numberBytes(double value) {
+  std::string bytes = "n";
+  bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+  return bytes;
+}
+
+/// Files of a few lines on which the library, reading without derivatives, would look a slot up
+/// outside its table of slots, take a slot from a field that holds something else, or map a body's
+/// number through that table as if it were a slot. In each, a defined variable comes before the
+/// row, and the row's body is a number, a piecewise-linear term or a variable.
+TEST_F(NlStream, WhatTheLibraryWouldTakeForASlotIsRefusedWhereItIsNone) {
+  using test::nlHeader;
+  constexpr std::string_view damaged = "it is incomplete or damaged";
+  constexpr std::string_view usedBefore = "a defined variable is used before its definition";
+  // A variable for the constraint alone, with the derivative of its term x0 to be mapped by the
+  // row.
+  const std::string forTheRow = nlHeader(1, 1, 0, "0 0 0 1 0") + "V1 1 1;0 1;n0;C0;";
+  const std::string bounds = "r;3;b;0 -1 1;";
+  // v6 = v2 + v3 + v4 + v5 (each x0 + 0): more derivatives than three per variable funnelled
+  // through, so the library maps its body as a row's.
+  std::string funnelled = nlHeader(1, 1, 0, "0 6 0 0 0");
+  for (int v = 1; v <= 5; ++v) append(funnelled, 'V', v, " 1 0;0 1;n0;");
+  funnelled += "V6 4 0;2 1;3 1;4 1;5 1;BODY;C0;v6;" + bounds;
+  // v1000 of the first constraint is v500 of the second, read after it, whose index is beyond
+  // the slots of 1 variable and 1 defined one, and the 100 spare.
+  const auto laterDefinition = [&](int count, int named) {
+    std::string text = nlHeader(1, 2, 0, concat("0 0 0 ", count, " 0"));
+    append(text, 'V', count, " 0 1;v", named, ";C0;v", count, ';');
+    for (int v = 1; v < count; ++v) append(text, 'V', v, " 0 2;o2;v0;v0;");
+    return concat(text, "C1;v", count - 1, ";r;3;3;b;0 -1 1;");
+  };
+  // 200 constraints, each with its own variable: the 201st names the 150th by its index.
+  std::string farTerm = nlHeader(1, 201, 0, "0 0 0 201 0");
+  for (int v = 1; v <= 200; ++v)
+    append(farTerm, 'V', v, " 0 ", v, ";o2;v0;v0;C", v - 1, ";v", v, ';');
+  farTerm += "V201 1 201;150 1;n0;C200;v201;r;";
+  for (int i = 0; i < 201; ++i) farTerm += "3;";
+  farTerm += "b;3;";
+  std::string firstNamesALater = nlHeader(1, 1, 0, "0 0 0 300 0") + "V1 0 1;v300;";
+  for (int v = 2; v <= 300; ++v) append(firstNamesALater, 'V', v, " 0 1;o2;v0;v0;");
+  firstNamesALater += "C0;v1;r;3;b;3;";
+  std::string sharedNamesALater = nlHeader(1, 1, 0, "0 300 0 0 0") + "V300 0 0;o2;v0;v0;";
+  sharedNamesALater += "V1 4 0;300 1;300 1;300 1;300 1;n0;";
+  for (int v = 2; v < 300; ++v) append(sharedNamesALater, 'V', v, " 0 0;o2;v0;v0;");
+  sharedNamesALater += "C0;v1;r;3;b;3;";
+  const auto replaced = [](std::string text, std::string_view part, std::string_view by) {
+    return text.replace(text.find(part), part.size(), by);
+  };
+
+  const std::pair<std::string, std::string_view> cases[] = {
+      {forTheRow + "n0.1;" + bounds, damaged},  // low 32 bits 0x9999999A
+      {nlHeader(1, 1, 1, "0 0 0 0 1") + "C0;n0;V1 1 2;0 1;n0;O0 0;n0.1;" + bounds, damaged},
+      {forTheRow + "n1.0000009536743162;" + bounds, damaged},  // all ones: 4 bytes before it
+      {forTheRow + "n1.0000000000000011;" + bounds, damaged},  // 5: an entry never written
+      {forTheRow + "l123456789013;" + bounds, damaged},
+      {forTheRow + "o64;2;n-1;n0;n1;v0;" + bounds, damaged},  // a field that it does not set
+      {nlHeader(1, 1, 0, "0 0 0 1 0") + "V1 0 1;o64;2;n-1;n0;n1;v0;C0;v1;" + bounds, damaged},
+      {replaced(funnelled, "BODY", "n0.1"), damaged},
+      {laterDefinition(1000, 500), damaged},
+      {farTerm, damaged},
+      {nlHeader(1, 1, 0, "0 0 0 10000000 0") + "V1 0 1;v10000000;C0;v1;r;3;b;3;", usedBefore},
+      {firstNamesALater, usedBefore},
+      {sharedNamesALater, usedBefore},
+  };
+  for (const auto& [content, reason] : cases) {
+    EXPECT_THAT(refusalOf(content), EndsWith(concat("model.nl: ", reason))) << content;
+    EXPECT_THAT(test::errorOf([&] { convert(pipeOf(content)); }),
+                EndsWith(concat("pipe.nl: ", reason)))
+        << content;
+    writer.join();
+    expectNoCopyLeft();
+  }
+
+  // The same files as the library writes them in binary, from sound ones: with a number changed,
+  // and with the first variable's body naming itself.
+  struct BinaryCase {
+    std::string sound;
+    std::string part;
+    std::string replacement;
+    std::string_view reason;
+  };
+  const std::string ordered =
+      nlHeader(1, 1, 0, "0 0 0 2 0") + "V1 0 1;o2;v0;v0;V2 0 1;o2;v1;v0;C0;v2;" + bounds;
+  const std::string firstBody = "V\x01\0\0\0\0\0\0\0\x01\0\0\0o\x02\0\0\0v"s;
+  const BinaryCase binaryCases[] = {
+      {forTheRow + "n0.5;" + bounds, numberBytes(0.5), numberBytes(0.1), damaged},
+      {replaced(funnelled, "BODY", "n3"), numberBytes(3), numberBytes(0.1), damaged},
+      {ordered, firstBody + '\0', firstBody + '\x01', usedBefore},
+  };
+  for (const auto& [sound, part, replacement, reason] : binaryCases) {
+    const std::string path = folder.pathOf("binary.nl");
+    test::rewriteAsBinaryNl(write(sound), path);
+    std::string bytes = FileUtil::getFileAsString(path);
+    ASSERT_NE(bytes.find(part), std::string::npos) << sound;
+    bytes = replaced(bytes, part, replacement);
+    EXPECT_THAT(test::errorOf([&] { convert(folder.write("binary.nl", bytes)); }),
+                EndsWith(concat("binary.nl: ", reason)))
+        << sound;
+    EXPECT_THAT(test::errorOf([&] { convert(pipeOfBytes(bytes)); }),
+                EndsWith(concat("pipe.nl: ", reason)))
+        << sound;
+    writer.join();
+    expectNoCopyLeft();
+  }
+}
+
+/// Beside them, what the library reads soundly: a number whose low 32 bits name a variable, or the
+/// slot that the row maps to itself; a funnelled variable whose body's low 32 bits are clear; a
+/// variable named before its definition whose index lies within the table.
+TEST_F(NlStream, TheirSoundNeighboursKeepTheirValues) {
+  // Each row is nonlinear in x0, and has x0 as its linear part too.
+  const auto header = [](int rows, std::string_view defined) {
+    std::string text = test::nlHeader(1, rows, 0, defined);
+    text.replace(text.find(";0 0;0 0;0 0 0;"), 15, concat(';', rows, " 0;0 0;1 0 0;"));
+    return text.replace(text.find(";0 0 0 0 0;0 0;"), 15, concat(";0 0 0 0 0;", rows, " 0;"));
+  };
+  const auto ending = [](int rows) {
+    std::string text = "r;";
+    for (int i = 0; i < rows; ++i) text += "3;";
+    text += "b;0 -1 1;k0;";
+    for (int i = 0; i < rows; ++i) append(text, 'J', i, " 1;0 1;");
+    return text;
+  };
+  std::string funnelled = header(1, "0 6 0 0 0");
+  for (int v = 1; v <= 5; ++v) append(funnelled, 'V', v, " 1 0;0 1;n", v, ';');
+  funnelled += "V6 4 0;2 1;3 1;4 1;5 1;n3;C0;v6;" + ending(1);
+  std::string laterDefinition = header(2, "0 0 0 100 0") + "V100 0 1;v50;C0;v100;";
+  for (int v = 1; v < 100; ++v) append(laterDefinition, 'V', v, " 0 2;o2;v0;n", v, ';');
+  laterDefinition += "C1;v99;" + ending(2);
+
+  const std::string forTheRow = header(1, "0 0 0 1 0") + "V1 1 1;0 1;n0;C0;";
+  for (const std::string& content :
+       {forTheRow + "n1.0000000000000002;" + ending(1),
+        forTheRow + "n1.0000000000000004;" + ending(1), funnelled, laterDefinition}) {
+    const std::string path = write(content);
+    for (const bool throughAPipe : {false, true}) {
+      VqInstance& instance = convert(throughAPipe ? pipeOf(content) : path);
+      for (const double x : {0.5, -0.75}) {
+        EXPECT_THAT(rowValues(instance, {x}),
+                    Pointwise(testing::DoubleEq(), test::amplRowValues(path, {x})))
+            << content;
+      }
+      if (throughAPipe) writer.join();
+    }
     expectNoCopyLeft();
   }
 }

@@ -149,8 +149,8 @@ NodePtr GraphWalker::convertTerm(const linpart& term) {
   return product;
 }
 
-/// Also makes sure that the definition uses only those before it, as the library's own evaluation
-/// assumes; so none of them is circular.
+/// The screening made sure that a definition uses only those before it, as the library's own
+/// evaluation assumes; so none of them is circular.
 std::int64_t GraphWalker::measure(const Definition& definition) const {
   if (definition.body == nullptr) throw file_.refusal("a defined variable has no definition");
   std::vector<const expr*> pending{definition.body};
@@ -164,11 +164,7 @@ std::int64_t GraphWalker::measure(const Definition& definition) const {
     if (const auto kind = kindOf(operatorOf(node))) {
       appendOperands(node, *kind, pending);
     } else if (operatorOf(node) == variableOperator && positionOf(node) >= variables_) {
-      const int used = positionOf(node) - variables_;
-      if (used >= countOf(definitions_)) {
-        throw file_.refusal("a defined variable is used before its definition");
-      }
-      size += definitions_[used].treeSize;
+      size += definitions_[positionOf(node) - variables_].treeSize;
     }
   }
   return size;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <numeric>
@@ -13,6 +14,7 @@
 #include "VqUtils/Elements.h"
 #include "VqUtils/ErrorClass.h"
 #include "VqUtils/Text.h"
+#include "instance-formats/nl/AdjointSlots.h"
 // last
 #include "instance-formats/nl/AmplLibrary.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 /// The numbers from here on are the library's own, and their nodes have another layout.
 constexpr int firstInternalOperator = 76;
+constexpr int piecewiseLinearOperator = 64;
 
 /// The entries of the library's table of operators.
 enum class Shape {
@@ -91,7 +94,9 @@ class Screen {
         variables_(std::int64_t{info_.n_var_} + definedVariables),
         sharedVariables_(sharedDefinedVariables(info_)),
         defined_(definedVariables),
-        gradientTerms_(info_.n_obj_) {
+        gradientTerms_(info_.n_obj_),
+        slots_(info_.n_var_, static_cast<int>(sharedVariables_), definedVariables,
+               library->p.maxfwd_) {
     EdReadInit_ASL(&input_, library, file, nullptr);
   }
 
@@ -166,8 +171,8 @@ class Screen {
 
   void segment(int letter) {
     switch (letter) {
-      case 'C': integer(); return expression();
-      case 'O': countAfterIndex(); return expression();
+      case 'C': integer(); return slots_.row(expression());
+      case 'O': countAfterIndex(); return slots_.row(expression());
       case 'V': return definedVariable();
       case 'S': return suffix();
       case 'd':
@@ -201,12 +206,23 @@ class Screen {
     for (int i = 0; i < terms; ++i) {
       const int named = term();
       require(inRange(named, variables_));
+      slots_.linearTerm(named);
       if (named < info_.n_var_) continue;
       const std::int64_t namedPosition = std::int64_t{named} - info_.n_var_;
       require(defined_[namedPosition] && (!shared || namedPosition < sharedVariables_));
+      requireDefinedBefore(named, index);
     }
-    expression();
+    definingFrom_ = index;
+    const BodyTop top = expression();
+    definingFrom_ = variables_;
+    slots_.definition(index, top);
     defined_[position] = true;
+  }
+
+  /// A defined variable uses only the variables and the defined variables before it, so none is
+  /// circular.
+  static void requireDefinedBefore(std::int64_t named, std::int64_t user) {
+    if (named >= user) throw ErrorClass(std::string(usedBeforeDefinition));
   }
 
   /// The indices increase: the library sizes its list of what is missing by them.
@@ -304,11 +320,13 @@ class Screen {
     }
   }
 
-  void expression() {
+  /// Answers what the library keeps of its top node.
+  BodyTop expression() {
+    BodyTop top;
     owed_.assign(1, 1);
     while (!owed_.empty()) {
       --owed_.back();
-      owed_.push_back(operandsOfNextNode());
+      owed_.push_back(operandsOfNextNode(owed_.size() == 1 ? &top : nullptr));
       // Every node from the top down to this one is a level, a variable or number at the bottom
       // too; the first entry stands above them all.
       if (owed_.size() - 1 > deepest_) {
@@ -316,21 +334,59 @@ class Screen {
       }
       while (!owed_.empty() && owed_.back() == 0) owed_.pop_back();
     }
+    return top;
   }
 
-  std::int64_t operandsOfNextNode() {
+  /// Fills in `top`, when given, for the top node of a body.
+  std::int64_t operandsOfNextNode(BodyTop* top) {
     long whole = 0;
+    BodyTop node;
     switch (edag_peek_ASL(&input_)) {
-      case 'o': return operandsOf(integer(info_.opfmt));
-      case 'n': skipDoubles(1); break;
-      case 's': integer("%hd"); break;
-      case 'l': scan("%ld", &whole); break;
+      case 'o': {
+        const int amplOperator = integer(info_.opfmt);
+        if (amplOperator == piecewiseLinearOperator) node.field = BodyTop::Field::unset;
+        if (top != nullptr) *top = node;
+        return operandsOf(amplOperator);
+      }
+      case 'n':
+        node.field = BodyTop::Field::number;
+        if (top == nullptr) {
+          skipDoubles(1);
+        } else {
+          node.value = lowBitsOf(number());
+        }
+        break;
+      case 's':  // a short's double has its low 32 bits clear
+        integer("%hd");
+        node.field = BodyTop::Field::number;
+        break;
+      case 'l':
+        scan("%ld", &whole);
+        node = {BodyTop::Field::number, lowBitsOf(static_cast<double>(whole))};
+        break;
       // The library refuses a negative index and one above the count of the variables and the
       // defined ones itself, but reads the record after theirs for the count.
-      case 'v': require(integer() != variables_); break;
+      case 'v': {
+        const int index = integer();
+        require(index != variables_);
+        if (index >= info_.n_var_ && index < variables_) requireDefinedBefore(index, definingFrom_);
+        node = {BodyTop::Field::variable, index};
+        break;
+      }
       default: badline_ASL(&input_);
     }
+    if (top != nullptr) *top = node;
     return 0;
+  }
+
+  double number() {
+    double value = 0;
+    scan("%lf", &value);
+    return value;
+  }
+
+  static std::int32_t lowBitsOf(double value) {
+    return static_cast<std::int32_t>(std::bit_cast<std::uint64_t>(value));
   }
 
   /// The lists are sized as the library sizes their nodes.
@@ -380,6 +436,10 @@ class Screen {
   bool entriesPlaced_ = false;
   bool leftToLibrary_ = false;      ///< the library stops at what was read last
   std::vector<std::int64_t> owed_;  ///< per open operator, its operands that have not begun
+  /// The index of the defined variable being read, from which on none may be used; past them all
+  /// in a row.
+  std::int64_t definingFrom_ = variables_;
+  AdjointSlots slots_;
 };
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace vq {
 
 inline constexpr std::string_view damagedNl = "it is incomplete or damaged";
 inline constexpr std::string_view tooLargeForLibrary = "it is too large for the AMPL library";
+inline constexpr std::string_view usedBeforeDefinition =
+    "a defined variable is used before its definition";
 
 /// Raises ErrorClass when a block that the library sizes from the header alone would not fit its
 /// 32-bit sizes. For a library that has read the header and nothing more.
@@ -19,8 +21,9 @@ void screenNlHeader(const ASL* library);
 
 /// Reads the rest of a file whose header the library has read, and goes back. Raises ErrorClass
 /// with the reason when the library must not see it: an index that it would follow outside its
-/// blocks, or a block that its 32-bit sizes cannot hold. What the library cannot read at all gets
-/// the library's own complaint, which ends the process.
+/// blocks, or a block that its 32-bit sizes cannot hold, or a defined variable that uses itself or
+/// one after it. What the library cannot read at all gets the library's own complaint, which ends
+/// the process.
 void screenNl(ASL* library, std::FILE* file, int definedVariables);
 
 }  // namespace vq
