@@ -1,16 +1,13 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "VqUtils/FileUtil.h"
 #include "instance-formats/AmplReference.h"
 #include "instance-formats/Documents.h"
+#include "instance-formats/NlStreams.h"
 #include "instance-formats/NlText.h"
 #include "instance-formats/VqiLWriter.h"
 #include "instance-formats/Vqnl2vqil.h"
@@ -54,9 +51,7 @@ constexpr std::string_view model =
 class NlConverter : public testing::Test {
  protected:
   std::string write(std::string_view content) const {
-    std::string text(content);
-    std::ranges::replace(text, ';', '\n');
-    return folder.write("model.nl", text);
+    return folder.write("model.nl", test::nlLines(content));
   }
 
   static std::string changed(std::string_view part, std::string_view replacement) {
@@ -252,41 +247,30 @@ TEST_F(NlConverter, TheLibraryEndsTheProcessOnAMissingFile) {
   EXPECT_EXIT(Vqnl2vqil(folder.pathOf("missing.nl")), testing::ExitedWithCode(1), "missing.nl");
 }
 
-std::string asVqiL(VqInstance& instance) { return VqiLWriter().writeVqiL(&instance); }
-
 /// The library reads a named pipe, or bytes read already, through a copy in the temporary folder,
 /// which is left empty.
 class NlStream : public NlConverter {
  protected:
-  NlStream() { setenv("TMPDIR", temporary.path().c_str(), 1); }
-  ~NlStream() override { unsetenv("TMPDIR"); }
-
   /// The path of a named pipe that a writer fills with the model's lines once it is opened.
-  std::string pipeOf(std::string_view content) {
-    std::string text(content);
-    std::ranges::replace(text, ';', '\n');
-    return pipeOfBytes(std::move(text));
-  }
+  std::string pipeOf(std::string_view content) { return pipeOfBytes(test::nlLines(content)); }
 
   std::string pipeOfBytes(std::string bytes) {
     const std::string path = folder.pathOf("pipe.nl");
-    std::filesystem::remove(path);
-    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
-    writer = std::jthread(
-        [path, bytes = std::move(bytes)] { std::ofstream(path, std::ios::binary) << bytes; });
+    writer = test::fillPipe(path, std::move(bytes));
     return path;
   }
 
-  void expectNoCopyLeft() const { EXPECT_TRUE(std::filesystem::is_empty(temporary.path())); }
+  void expectNoCopyLeft() const { copies.expectNoCopyLeft(); }
 
-  test::TemporaryFolder temporary;
+  test::CopyFolder copies;
+  const test::TemporaryFolder& temporary = copies.folder();
   std::jthread writer;
 };
 
 TEST_F(NlStream, APipeIsScreenedAndConvertedAsAPlainFileIs) {
   Vqnl2vqil plain(write(model));
   plain.createVqInstance();
-  EXPECT_EQ(asVqiL(convert(pipeOf(model))), asVqiL(*plain.builtInstance));
+  EXPECT_EQ(test::vqilOf(&convert(pipeOf(model))), test::vqilOf(plain.builtInstance.get()));
   writer.join();
   std::string deep;
   for (int i = 0; i < 200'000; ++i) deep += "o16;";
@@ -304,13 +288,12 @@ TEST_F(NlStream, APipeIsScreenedAndConvertedAsAPlainFileIs) {
 }
 
 TEST_F(NlStream, BytesReadAlreadyAreConvertedUnderTheirName) {
-  std::string text(model);
-  std::ranges::replace(text, ';', '\n');
+  std::string text = test::nlLines(model);
   Vqnl2vqil plain(write(model));
   plain.createVqInstance();
   Vqnl2vqil read("typed.nl", text);
   read.createVqInstance();
-  EXPECT_EQ(asVqiL(*read.builtInstance), asVqiL(*plain.builtInstance));
+  EXPECT_EQ(test::vqilOf(read.builtInstance.get()), test::vqilOf(plain.builtInstance.get()));
   text.replace(text.find("k6\n2\n"), 6, "k6\n-1\n");
   EXPECT_EQ(test::errorOf([&] { Vqnl2vqil("typed.nl", text); }),
             "Cannot convert the nl file typed.nl: it is incomplete or damaged");

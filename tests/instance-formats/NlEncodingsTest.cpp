@@ -1,16 +1,13 @@
 #include <gmock/gmock.h>
-#include <sys/stat.h>
 
-#include <algorithm>
 #include <bit>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "instance-formats/AmplReference.h"
+#include "instance-formats/Documents.h"
 #include "instance-formats/NlEncodings.h"
-#include "instance-formats/VqiLWriter.h"
+#include "instance-formats/NlStreams.h"
+#include "instance-formats/NlText.h"
 #include "instance-formats/Vqnl2vqil.h"
 #include "support/Observe.h"
 #include "support/TemporaryFolder.h"
@@ -55,31 +52,18 @@ constexpr std::string_view model =
     "J1 2;1 1;2 -1;"
     "G0 2;0 1;2 3;";
 
-std::string lines(std::string_view content) {
-  std::string text(content);
-  std::ranges::replace(text, ';', '\n');
-  return text;
-}
-
-std::string asVqiL(VqInstance& instance) { return VqiLWriter().writeVqiL(&instance); }
-
 /// The library reads a named pipe through a copy in the temporary folder, which is left empty.
 class NlEncodings : public testing::Test {
  protected:
-  NlEncodings() { setenv("TMPDIR", temporary.path().c_str(), 1); }
-  ~NlEncodings() override { unsetenv("TMPDIR"); }
-
   /// The instance as VqiL, or the refusal, of the bytes from a file and then through a named pipe.
   std::pair<std::string, std::string> conversionsOf(const std::string& bytes) {
     const std::string file = folder.write("model.nl", bytes);
     std::string fromFile = outcomeOf(file);
     const std::string pipe = folder.pathOf("pipe.nl");
-    std::filesystem::remove(pipe);
-    EXPECT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    std::jthread writer([&] { std::ofstream(pipe, std::ios::binary) << bytes; });
+    std::jthread writer = test::fillPipe(pipe, bytes);
     std::string fromPipe = outcomeOf(pipe);
     writer.join();
-    EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
+    copies.expectNoCopyLeft();
     return {std::move(fromFile), std::move(fromPipe)};
   }
 
@@ -88,17 +72,17 @@ class NlEncodings : public testing::Test {
     const std::string error = test::errorOf([&] {
       Vqnl2vqil converter(path);
       test::outputOf([&] { converter.createVqInstance(); });
-      vqil = asVqiL(*converter.builtInstance);
+      vqil = test::vqilOf(converter.builtInstance.get());
     });
     return vqil.empty() ? error : vqil;
   }
 
   test::TemporaryFolder folder;
-  test::TemporaryFolder temporary;
+  test::CopyFolder copies;
 };
 
 TEST_F(NlEncodings, EveryEncodingIsScreenedAsTheLibraryReadsIt) {
-  const std::string text = lines(model);
+  const std::string text = test::nlLines(model);
   const std::string expected = outcomeOf(folder.write("text.nl", text));
   ASSERT_THAT(expected, testing::StartsWith("<?xml"));
   const std::vector x{0.7, -1.3, 2.0};
@@ -116,9 +100,9 @@ TEST_F(NlEncodings, EveryEncodingIsScreenedAsTheLibraryReadsIt) {
 
 /// Two rows and two variables, with the variables' share of the entries in `k`.
 std::string matrixModel(int entries, std::string_view shares, std::string_view segments) {
-  return lines(concat("g3 1 1 0; 2 2 1 0 0; 0 0; 0 0; 0 0 0; 0 0 0 1; 0 0 0 0 0; ", entries,
-                      " 2; 0 0; 0 0 0 0 0;C0;n0;C1;n0;O0 0;n0;r;1 1;1 2;b;0 0 5;0 0 5;", shares,
-                      segments, "G0 2;0 -1;1 -1;"));
+  return test::nlLines(concat("g3 1 1 0; 2 2 1 0 0; 0 0; 0 0; 0 0 0; 0 0 0 1; 0 0 0 0 0; ", entries,
+                              " 2; 0 0; 0 0 0 0 0;C0;n0;C1;n0;O0 0;n0;r;1 1;1 2;b;0 0 5;0 0 5;",
+                              shares, segments, "G0 2;0 -1;1 -1;"));
 }
 
 /// The `h` form of a file on which a reading of the suffix name's length in the width of the
@@ -128,7 +112,9 @@ std::string matrixModel(int entries, std::string_view shares, std::string_view s
 std::string longLengthFixture() {
   const NlEncoding h{'h', false};
   std::string bytes = test::encodedNlHeader(
-      lines("g3 1 1 0; 2 1 1 0 0; 0 1; 0 0; 0 2 0; 0 0 0 1; 0 0 0 0 0; 1 2; 0 0; 0 0 0 0 0;"), h);
+      test::nlLines(
+          "g3 1 1 0; 2 1 1 0 0; 0 1; 0 0; 0 2 0; 0 0 0 1; 0 0 0 0 0; 1 2; 0 0; 0 0 0 0 0;"),
+      h);
   test::BinaryNlItems items(h);
   items.letter('C').integer(0).letter('n').decimal(0);
   items.letter('O').integer(0).integer(1).letter('o').op(2).letter('v').integer(0);
@@ -154,7 +140,7 @@ TEST_F(NlEncodings, WhatTheLibraryWouldMisreadIsRefusedInEveryEncoding) {
   // A text file whose header gives the other byte order, which the library still reads as text.
   // Read as binary, the suffix's entry would pass for the length of its name, and the skip over
   // that name for the `J` segment.
-  const std::string textInOtherOrder = lines(
+  const std::string textInOtherOrder = test::nlLines(
       "g3 1 1 0; 2 1 1 0 0; 0 1; 0 0; 0 2 0; 0 0 2 1; 0 0 0 0 0; 1 2; 0 0; 0 0 0 0 0;"
       "C0;n0;O0 1;o2;v0;v1;r;1 100;b;2 0;2 0;S0 1 priority;32 1;"
       "k1;1;J0 1;-100000000 1;G0 2;0 0;1 0;");
