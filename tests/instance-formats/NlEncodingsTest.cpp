@@ -182,6 +182,29 @@ TEST_F(NlEncodings, WhatTheLibraryWouldMisreadIsRefusedInEveryEncoding) {
   }
 }
 
+/// A whole number at the top of a row that follows a defined variable of its own, which the library
+/// would map through the number's low 32 bits. As an `l` number it is an int, 4 bytes in binary.
+TEST_F(NlEncodings, ALongNumberIsReadInTheLibrarysWidth) {
+  const auto model = [](std::string_view body) {
+    return lines(
+        concat("g3 1 1 0; 1 1 1 0 0; 0 0; 0 0; 0 0 0; 0 0 0 1; 0 0 0 0 0; 1 1; 0 0; 0 0 0 1 0;"
+               "V1 1 1;0 1;n0;C0;",
+               body, ";O0 0;n0;r;2 0;b;0 -50000 50000;k0;J0 1;0 1;G0 1;0 1;"));
+  };
+  const std::string asDecimal = outcomeOf(folder.write("decimal.nl", model("n-40000")));
+  ASSERT_THAT(asDecimal, testing::StartsWith("<?xml"));
+  std::vector<std::pair<std::string, std::string>> cases{{model("l-40000"), "text"}};
+  // A binary form writes the whole number as an `l` one.
+  for (const NlEncoding encoding : {NlEncoding{'b', false}, {'z', true}, {'h', false}}) {
+    cases.emplace_back(test::encodedNl(model("n-40000"), encoding), describe(encoding));
+  }
+  for (const auto& [bytes, what] : cases) {
+    const auto [fromFile, fromPipe] = conversionsOf(bytes);
+    EXPECT_EQ(fromFile, asDecimal) << what;
+    EXPECT_EQ(fromPipe, asDecimal) << what;
+  }
+}
+
 TEST_F(NlEncodings, AMatrixRowOrCountOutOfRangeGetsTheLibrarysOwnRefusal) {
   for (const std::string_view segment : {"J2 1;0 1;", "J0 0;0 1;", "J0 3;0 1;1 1;"}) {
     const std::string path = folder.write("model.nl", matrixModel(1, "k1;1;", segment));

@@ -339,7 +339,7 @@ class Screen {
 
   /// Fills in `top`, when given, for the top node of a body.
   std::int64_t operandsOfNextNode(BodyTop* top) {
-    long whole = 0;
+    int whole = 0;  // the library's `Long`
     BodyTop node;
     switch (edag_peek_ASL(&input_)) {
       case 'o': {
