@@ -158,8 +158,9 @@ class WideItems {
     if (negative) ++digit;
     if (!isDigit(*digit)) return false;
     std::int64_t magnitude = 0;
-    for (; isDigit(*digit); ++digit)
+    for (; isDigit(*digit); ++digit) {
       magnitude = std::min(10 * magnitude + (*digit - '0'), pastEveryInt);
+    }
     const std::int64_t whole = negative ? -magnitude : magnitude;
     requireInt(whole);
     value = static_cast<int>(whole);
@@ -277,7 +278,9 @@ class Screen {
     if (!items.begin()) return 0;
     int read = 0;
     [[maybe_unused]] const auto next = [&](auto& field) {
-      return items.next(format, field) && ++read > 0;
+      if (!items.next(format, field)) return false;
+      ++read;
+      return true;
     };
     (void)(next(*fields) && ...);
     return read;
