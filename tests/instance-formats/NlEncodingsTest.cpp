@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "instance-formats/AmplReference.h"
 #include "instance-formats/Documents.h"
@@ -165,6 +167,100 @@ TEST_F(NlEncodings, WhatTheLibraryWouldMisreadIsRefusedInEveryEncoding) {
     const auto [fromFile, fromPipe] = conversionsOf(bytes);
     EXPECT_THAT(fromFile, EndsWith(concat("model.nl: ", damaged))) << what;
     EXPECT_THAT(fromPipe, EndsWith(concat("pipe.nl: ", damaged))) << what;
+  }
+}
+
+/// The integers of a file with one variable, one row and one objective: min x0 subject to
+/// x0 + body >= 0 and -50000 <= x0 <= 50000.
+struct OneRowItems {
+  std::string_view options = "3 1 1 0";
+  std::string_view objectives = "1";
+  std::string_view entries = "1";
+  std::string_view body = "n0";
+  std::string_view objectiveType = "0";
+  std::string_view column = "0";
+};
+
+std::string oneRowModel(const OneRowItems& items) {
+  return test::nlLines(concat("g", items.options, "; 1 1 ", items.objectives,
+                              " 0 0; 1 0; 0 0; 0 0 0; 0 0 0 1; 0 0 0 0 0; ", items.entries,
+                              " 1; 0 0; 0 0 0 0 0;C0;", items.body, ";O0 ", items.objectiveType,
+                              ";n0;r;2 0;b;0 -50000 50000;k0;J0 1;", items.column, " 1;G0 1;0 1;"));
+}
+
+/// The library keeps each integer in an int: in text it adds the digits up in one, in `h` it cuts
+/// eight bytes to four, in the header it cuts a long. Past that range it would read another value
+/// (4294967297 as 1, so an objective to minimise would be maximised), so those are refused, while
+/// both ends of the range read as they stand.
+TEST_F(NlEncodings, AnIntegerPastTheLibrarysIntIsRefusedAndItsEndsAreRead) {
+  constexpr NlEncoding text{'g', false};
+  constexpr NlEncoding h{'h', false};
+  constexpr NlEncoding swappedH{'H', true};
+  constexpr std::string_view damaged = "it is incomplete or damaged";
+  struct Case {
+    std::string_view what;
+    OneRowItems items;
+    std::optional<OneRowItems> readAs;  ///< none where it is refused
+    std::vector<NlEncoding> encodings;
+  };
+  const std::vector<NlEncoding> textAndH{text, h, swappedH};
+  const Case cases[] = {
+      {"l2147483647", {.body = "l2147483647"}, OneRowItems{.body = "n2147483647"}, {text}},
+      {"l-2147483648", {.body = "l-2147483648"}, OneRowItems{.body = "n-2147483648"}, {text}},
+      {"l2147483648", {.body = "l2147483648"}, std::nullopt, {text}},
+      {"l-2147483649", {.body = "l-2147483649"}, std::nullopt, {text}},
+      {"O0 2147483647", {.objectiveType = "2147483647"}, OneRowItems{}, textAndH},
+      {"O0 -2147483648", {.objectiveType = "-2147483648"}, OneRowItems{}, textAndH},
+      {"O0 2147483648", {.objectiveType = "2147483648"}, std::nullopt, textAndH},
+      {"O0 -2147483649", {.objectiveType = "-2147483649"}, std::nullopt, textAndH},
+      {"O0 4294967297", {.objectiveType = "4294967297"}, std::nullopt, textAndH},
+      {"J column 4294967296", {.column = "4294967296"}, std::nullopt, textAndH},
+      {"v4294967296", {.body = "v4294967296"}, std::nullopt, textAndH},
+      {"v-4294967296", {.body = "v-4294967296"}, std::nullopt, textAndH},
+      // The header is text in every form.
+      {"4294967297 objectives", {.objectives = "4294967297"}, std::nullopt, {text, h}},
+      {"4294967299 options", {.options = "4294967299 1 1 0"}, std::nullopt, {text, h}},
+      {"2^64 + 1 entries", {.entries = "18446744073709551617"}, std::nullopt, {text, h}},
+  };
+  for (const auto& [what, items, readAs, encodings] : cases) {
+    for (const NlEncoding encoding : encodings) {
+      const std::string label = concat(what, ", ", describe(encoding));
+      const auto [fromFile, fromPipe] =
+          conversionsOf(test::encodedNl(oneRowModel(items), encoding));
+      if (readAs) {
+        const std::string expected =
+            outcomeOf(folder.write("expected.nl", test::encodedNl(oneRowModel(*readAs), encoding)));
+        ASSERT_THAT(expected, testing::StartsWith("<?xml")) << label;
+        EXPECT_EQ(fromFile, expected) << label;
+        EXPECT_EQ(fromPipe, expected) << label;
+      } else {
+        EXPECT_THAT(fromFile, EndsWith(concat("model.nl: ", damaged))) << label;
+        EXPECT_THAT(fromPipe, EndsWith(concat("pipe.nl: ", damaged))) << label;
+      }
+    }
+  }
+}
+
+/// A whole number at the top of a row that follows a defined variable of its own, which the library
+/// would map through the number's low 32 bits. As an `l` number it is an int, 4 bytes in binary.
+TEST_F(NlEncodings, ALongNumberIsReadInTheLibrarysWidth) {
+  const auto model = [](std::string_view body) {
+    return test::nlLines(
+        concat("g3 1 1 0; 1 1 1 0 0; 0 0; 0 0; 0 0 0; 0 0 0 1; 0 0 0 0 0; 1 1; 0 0; 0 0 0 1 0;"
+               "V1 1 1;0 1;n0;C0;",
+               body, ";O0 0;n0;r;2 0;b;0 -50000 50000;k0;J0 1;0 1;G0 1;0 1;"));
+  };
+  const std::string asDecimal = outcomeOf(folder.write("decimal.nl", model("n-40000")));
+  ASSERT_THAT(asDecimal, testing::StartsWith("<?xml"));
+  std::vector<std::pair<std::string, std::string>> cases{{model("l-40000"), "text"}};
+  // A binary form writes the whole number as an `l` one.
+  for (const NlEncoding encoding : {NlEncoding{'b', false}, {'z', true}, {'h', false}}) {
+    cases.emplace_back(test::encodedNl(model("n-40000"), encoding), describe(encoding));
+  }
+  for (const auto& [bytes, what] : cases) {
+    const auto [fromFile, fromPipe] = conversionsOf(bytes);
+    EXPECT_EQ(fromFile, asDecimal) << what;
+    EXPECT_EQ(fromPipe, asDecimal) << what;
   }
 }
 

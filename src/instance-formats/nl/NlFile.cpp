@@ -115,7 +115,7 @@ std::FILE* NlFile::copyOpened(std::string_view bytes, const std::string& name) {
 
 void NlFile::read(std::FILE* opened) {
   std::unique_ptr<std::FILE, CloseFile> file(opened);
-  checkHeader();
+  checkHeader(file.get());
   screen(file.get());
   lendArrays();
 
@@ -132,7 +132,8 @@ ErrorClass NlFile::refusal(std::string_view reason) const {
   return ErrorClass(concat("Cannot convert the nl file ", path_, ": ", reason));
 }
 
-void NlFile::checkHeader() const {
+void NlFile::checkHeader(std::FILE* file) const {
+  refusingAs(*this, [&] { screenNlHeaderIntegers(library(), file); });
   const Edaginfo& info = library()->i;
   if (info.n_cc_ > 0) throw refusal("complementarity constraints are not supported");
   if (info.n_lcon_ > 0) throw refusal("logical constraints are not supported");

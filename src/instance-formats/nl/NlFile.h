@@ -44,7 +44,7 @@ class NlFile {
   [[nodiscard]] std::FILE* copyOpened(std::string_view bytes, const std::string& name);
   /// Everything after the library has opened the file and read its header.
   void read(std::FILE* opened);
-  void checkHeader() const;
+  void checkHeader(std::FILE* file) const;
   void screen(std::FILE* file) const;
   void lendArrays();
   void checkContent() const;

@@ -6,8 +6,11 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,8 @@ namespace {
 /// The numbers from here on are the library's own, and their nodes have another layout.
 constexpr int firstInternalOperator = 76;
 constexpr int piecewiseLinearOperator = 64;
+
+constexpr std::string_view cannotReadTwice = "its screening cannot read it twice";
 
 /// The entries of the library's table of operators.
 enum class Shape {
@@ -78,6 +83,146 @@ std::int64_t mainArrayBytes(const ASL& library) {
          singleUse * bytesOf<cexp1> + info.nfunc_ * bytesOf<func_info*> + references * bytesOf<int>;
 }
 
+/// The library keeps every integer of the file in an int, whatever the digits or bytes that give
+/// it: its text scanner adds the digits up in an int, its header reader cuts a long to one, and
+/// the `h` scanner an integer of eight bytes. Outside that range an item would be read as another.
+void requireInt(std::int64_t value) { require(std::in_range<int>(value)); }
+
+/// Past the largest int on either side, and small enough to take another digit in 64 bits.
+constexpr std::int64_t pastEveryInt = std::int64_t{1} << 32;
+
+/// The items of a text line or of a stretch of an `h` file, read as the library's `ascanf` and
+/// `hscanf` read them, with their counting of lines, but each integer in full.
+class WideItems {
+ public:
+  WideItems(EdRead& input, bool text) : input_(input), text_(text) {}
+
+  /// Reads the line of a text file; false at an end where the file may end. In binary, counts
+  /// the line.
+  bool begin() {
+    if (text_) return (line_ = read_line_ASL(&input_)) != nullptr;
+    input_.Line += input_.lineinc;
+    input_.lineinc = 1;
+    return true;
+  }
+
+  /// Reads the item with which `format` begins, and moves past both; false where the scanner
+  /// would stop.
+  bool next(const char*& format, int& value) {
+    const std::string_view kind = kindOf(format);
+    if (text_) return textInteger(value);
+    if (kind == "d") {
+      std::int64_t wide = 0;
+      if (!readBinary(wide, input_.iadjfcn)) return false;
+      requireInt(wide);
+      value = static_cast<int>(wide);
+      return true;
+    }
+    if (kind == "hd") {
+      short narrow = 0;
+      if (!readBinary(narrow, input_.iadjfcn)) return false;
+      value = narrow;
+      return true;
+    }
+    return readBinary(value, input_.iadjfcn);  // "ld", in the library's 4-byte `Long`
+  }
+
+  bool next(const char*& format, double& value) {
+    kindOf(format);  // "lf"
+    if (!text_) return readBinary(value, input_.dadjfcn);
+    while (*line_ == ' ') ++line_;
+    char* end = nullptr;
+    value = strtod_ASL(line_, &end);  // the library's own
+    if (end <= line_) return false;
+    line_ = end;
+    return true;
+  }
+
+ private:
+  /// What follows the `%` of the item at the start of `format`: d, ld, hd or lf. Moves past it
+  /// and the blanks after it.
+  static std::string_view kindOf(const char*& format) {
+    const char* kind = ++format;
+    while (*format != ' ' && *format != '\0') ++format;
+    const std::string_view letters(kind, static_cast<std::size_t>(format - kind));
+    while (*format == ' ') ++format;
+    return letters;
+  }
+
+  /// A minus sign or none, then digits, after the blanks: the library adds them up in an int, so
+  /// digits past its range wrap to another value.
+  bool textInteger(int& value) {
+    while (*line_ == ' ') ++line_;
+    const char* digit = line_;
+    const bool negative = *digit == '-';
+    if (negative) ++digit;
+    if (!isDigit(*digit)) return false;
+    std::int64_t magnitude = 0;
+    for (; isDigit(*digit); ++digit) {
+      magnitude = std::min(10 * magnitude + (*digit - '0'), pastEveryInt);
+    }
+    const std::int64_t whole = negative ? -magnitude : magnitude;
+    requireInt(whole);
+    value = static_cast<int>(whole);
+    line_ = digit;
+    return true;
+  }
+
+  template <class T>
+  bool readBinary(T& value, void (*inOrder)(void*, std::size_t)) {
+    if (std::fread(&value, sizeof value, 1, input_.nl) != 1) return false;
+    if (inOrder != nullptr) inOrder(&value, sizeof value);
+    return true;
+  }
+
+  EdRead& input_;
+  bool text_;
+  const char* line_ = nullptr;
+};
+
+/// An item of a header line, as the library's `Sscanf` reads it: `%d` by strtol, cut to an int,
+/// and `%D` as digits added up in 64 bits. The items after one that it cannot read are not read.
+void requireHeaderItems(const char* line, std::string_view format) {
+  for (std::size_t at = 0; at < format.size(); ++at) {
+    if (format[at] == ' ') {
+      for (; *line <= ' '; ++line) {
+        if (*line == '\0') return;
+      }
+      continue;
+    }
+    if (format[++at] == 'd') {
+      char* end = nullptr;
+      const long value = std::strtol(line, &end, 10);
+      if (end == line) return;
+      requireInt(value);
+      line = end;
+      continue;
+    }
+    const bool negative = *line == '-';
+    if (negative) ++line;
+    if (!isDigit(*line)) return;
+    constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
+    std::uint64_t magnitude = 0;
+    for (; isDigit(*line); ++line) {
+      const auto digit = static_cast<std::uint64_t>(*line - '0');
+      require(magnitude <= (largest - digit) / 10);
+      magnitude = 10 * magnitude + digit;
+    }
+  }
+}
+
+/// The first line's count of options and the options, each read by strtol into an int.
+void requireHeaderOptions(const char* line) {
+  const char* option = line + 1;
+  char* end = nullptr;
+  const long count = std::strtol(option, &end, 10);
+  requireInt(count);
+  for (long i = 1; i <= count && end > option; ++i) {
+    option = end;
+    requireInt(std::strtol(option, &end, 10));
+  }
+}
+
 std::size_t deepestExpression() {
   constexpr std::size_t stackPerLevel = 256;  // it was seen to need about 180
   rlimit stack{};
@@ -116,7 +261,29 @@ class Screen {
  private:
   template <class... Fields>
   void scan(const char* format, Fields*... fields) {
-    if (info_.xscanf_(&input_, format, fields...) != sizeof...(fields)) badline_ASL(&input_);
+    if (scanned(format, fields...) != sizeof...(fields)) badline_ASL(&input_);
+  }
+
+  /// The items that the library's scanner reads, with every integer read in full where the
+  /// library would keep only a part of it: in text and in `h`. The text scanner has no short
+  /// integers, and says so in its own words.
+  template <class... Fields>
+  int scanned(const char* format, Fields*... fields) {
+    const bool text = isText();
+    if (text ? std::string_view(format).find('h') != std::string_view::npos
+             : info_.xscanf_ != hscanf_ASL) {
+      return info_.xscanf_(&input_, format, fields...);
+    }
+    WideItems items(input_, text);
+    if (!items.begin()) return 0;
+    int read = 0;
+    [[maybe_unused]] const auto next = [&](auto& field) {
+      if (!items.next(format, field)) return false;
+      ++read;
+      return true;
+    };
+    (void)(next(*fields) && ...);
+    return read;
   }
 
   int integer(const char* format = "%d") {
@@ -339,7 +506,7 @@ class Screen {
 
   /// Fills in `top`, when given, for the top node of a body.
   std::int64_t operandsOfNextNode(BodyTop* top) {
-    long whole = 0;
+    int whole = 0;  // the library's `Long`
     BodyTop node;
     switch (edag_peek_ASL(&input_)) {
       case 'o': {
@@ -444,12 +611,35 @@ class Screen {
 
 }  // namespace
 
+void screenNlHeaderIntegers(ASL* library, std::FILE* file) {
+  const long end = std::ftell(file);
+  if (end < 0) throw ErrorClass(std::string(cannotReadTwice));
+  require(std::fseek(file, 0, SEEK_SET) == 0);
+  EdRead input{};
+  EdReadInit_ASL(&input, library, file, nullptr);
+  input.can_end = 1;
+  const auto line = [&] {
+    const char* text = read_line_ASL(&input);
+    require(text != nullptr);
+    return text;
+  };
+  requireHeaderOptions(line());
+  // Where the fifth line gives no third count, as before 1993, the seventh has two.
+  const bool twoIntegerKinds = library->i.nlvb_ < 0;
+  for (const std::string_view format :
+       {" %d %d %d %d %d %d", " %d %d %d %d %d %d", " %d %d", " %d %d %d", " %d %d %d %d",
+        twoIntegerKinds ? " %d %d" : " %d %d %d %d %d", " %D %D", " %d %d", " %d %d %d %d %d"}) {
+    requireHeaderItems(line(), format);
+  }
+  require(std::fseek(file, end, SEEK_SET) == 0);
+}
+
 void screenNlHeader(const ASL* library) { requireLibraryRoom(mainArrayBytes(*library)); }
 
 void screenNl(ASL* library, std::FILE* file, int definedVariables) {
   // A pipe or a device reaches the library as a copy; anything else unscreened must not.
   const long start = std::ftell(file);
-  if (start < 0) throw ErrorClass("its screening cannot read it twice");
+  if (start < 0) throw ErrorClass(std::string(cannotReadTwice));
   Screen(library, file, definedVariables).run();
   require(std::fseek(file, start, SEEK_SET) == 0);
 }
