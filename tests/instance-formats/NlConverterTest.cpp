@@ -262,6 +262,16 @@ class NlStream : public NlConverter {
 
   void expectNoCopyLeft() const { copies.expectNoCopyLeft(); }
 
+  /// Refused for `reason`, from a file and through a named pipe, with no copy left behind.
+  void expectRefused(std::string_view content, std::string_view reason) {
+    EXPECT_THAT(refusalOf(content), EndsWith(concat("model.nl: ", reason))) << content;
+    EXPECT_THAT(test::errorOf([&] { convert(pipeOf(content)); }),
+                EndsWith(concat("pipe.nl: ", reason)))
+        << content;
+    writer.join();
+    expectNoCopyLeft();
+  }
+
   test::CopyFolder copies;
   const test::TemporaryFolder& temporary = copies.folder();
   std::jthread writer;
@@ -349,14 +359,7 @@ TEST_F(NlStream, WhatTheLibraryWouldReadOutsideItsBlocksIsRefused) {
       {changed("1 0;3 0;4 1e-13", "3 0;1 0;4 1e-13"), damaged},
       {repeated, damaged},
   };
-  for (const auto& [content, reason] : cases) {
-    EXPECT_THAT(refusalOf(content), EndsWith(concat("model.nl: ", reason))) << content;
-    EXPECT_THAT(test::errorOf([&] { convert(pipeOf(content)); }),
-                EndsWith(concat("pipe.nl: ", reason)))
-        << content;
-    writer.join();
-    expectNoCopyLeft();
-  }
+  for (const auto& [content, reason] : cases) expectRefused(content, reason);
 }
 
 /// The bytes of a double in a binary file, after the letter of a number.
@@ -424,14 +427,7 @@ TEST_F(NlStream, WhatTheLibraryWouldTakeForASlotIsRefusedWhereItIsNone) {
       {firstNamesALater, usedBefore},
       {sharedNamesALater, usedBefore},
   };
-  for (const auto& [content, reason] : cases) {
-    EXPECT_THAT(refusalOf(content), EndsWith(concat("model.nl: ", reason))) << content;
-    EXPECT_THAT(test::errorOf([&] { convert(pipeOf(content)); }),
-                EndsWith(concat("pipe.nl: ", reason)))
-        << content;
-    writer.join();
-    expectNoCopyLeft();
-  }
+  for (const auto& [content, reason] : cases) expectRefused(content, reason);
 
   // The same files as the library writes them in binary, from sound ones: with a number changed,
   // and with the first variable's body naming itself.
