@@ -28,8 +28,6 @@ namespace {
 constexpr int firstInternalOperator = 76;
 constexpr int piecewiseLinearOperator = 64;
 
-constexpr std::string_view cannotReadTwice = "its screening cannot read it twice";
-
 /// The entries of the library's table of operators.
 enum class Shape {
   unary = 1,
@@ -88,6 +86,14 @@ std::int64_t mainArrayBytes(const ASL& library) {
 /// the `h` scanner an integer of eight bytes. Outside that range an item would be read as another.
 void requireInt(std::int64_t value) { require(std::in_range<int>(value)); }
 
+/// One item of a binary file, turned to this machine's byte order when the header asks for it.
+template <class T>
+bool readInOrder(EdRead& input, T& value, void (*inOrder)(void*, std::size_t)) {
+  if (std::fread(&value, sizeof value, 1, input.nl) != 1) return false;
+  if (inOrder != nullptr) inOrder(&value, sizeof value);
+  return true;
+}
+
 /// Past the largest int on either side, and small enough to take another digit in 64 bits.
 constexpr std::int64_t pastEveryInt = std::int64_t{1} << 32;
 
@@ -113,23 +119,23 @@ class WideItems {
     if (text_) return textInteger(value);
     if (kind == "d") {
       std::int64_t wide = 0;
-      if (!readBinary(wide, input_.iadjfcn)) return false;
+      if (!readInOrder(input_, wide, input_.iadjfcn)) return false;
       requireInt(wide);
       value = static_cast<int>(wide);
       return true;
     }
     if (kind == "hd") {
       short narrow = 0;
-      if (!readBinary(narrow, input_.iadjfcn)) return false;
+      if (!readInOrder(input_, narrow, input_.iadjfcn)) return false;
       value = narrow;
       return true;
     }
-    return readBinary(value, input_.iadjfcn);  // "ld", in the library's 4-byte `Long`
+    return readInOrder(input_, value, input_.iadjfcn);  // "ld", in the library's 4-byte `Long`
   }
 
   bool next(const char*& format, double& value) {
     kindOf(format);  // "lf"
-    if (!text_) return readBinary(value, input_.dadjfcn);
+    if (!text_) return readInOrder(input_, value, input_.dadjfcn);
     while (*line_ == ' ') ++line_;
     char* end = nullptr;
     value = strtod_ASL(line_, &end);  // the library's own
@@ -165,13 +171,6 @@ class WideItems {
     requireInt(whole);
     value = static_cast<int>(whole);
     line_ = digit;
-    return true;
-  }
-
-  template <class T>
-  bool readBinary(T& value, void (*inOrder)(void*, std::size_t)) {
-    if (std::fread(&value, sizeof value, 1, input_.nl) != 1) return false;
-    if (inOrder != nullptr) inOrder(&value, sizeof value);
     return true;
   }
 
@@ -221,6 +220,37 @@ void requireHeaderOptions(const char* line) {
     option = end;
     requireInt(std::strtol(option, &end, 10));
   }
+}
+
+/// The ten lines of the header, from the start of the file.
+void requireHeaderIntegers(ASL* library, std::FILE* file) {
+  require(std::fseek(file, 0, SEEK_SET) == 0);
+  EdRead input{};
+  EdReadInit_ASL(&input, library, file, nullptr);
+  input.can_end = 1;
+  const auto line = [&] {
+    const char* text = read_line_ASL(&input);
+    require(text != nullptr);
+    return text;
+  };
+  requireHeaderOptions(line());
+  // Where the fifth line gives no third count, as before 1993, the seventh has two.
+  const bool twoIntegerKinds = library->i.nlvb_ < 0;
+  for (const std::string_view format :
+       {" %d %d %d %d %d %d", " %d %d %d %d %d %d", " %d %d", " %d %d %d", " %d %d %d %d",
+        twoIntegerKinds ? " %d %d" : " %d %d %d %d %d", " %D %D", " %d %d", " %d %d %d %d %d"}) {
+    requireHeaderItems(line(), format);
+  }
+}
+
+/// Runs `read` on the file, which the library reads on from here, and goes back here. Raises
+/// ErrorClass for a file that cannot go back.
+template <class Read>
+void readAgain(std::FILE* file, const Read& read) {
+  const long here = std::ftell(file);
+  if (here < 0) throw ErrorClass("its screening cannot read it twice");
+  read();
+  require(std::fseek(file, here, SEEK_SET) == 0);
 }
 
 std::size_t deepestExpression() {
@@ -425,8 +455,7 @@ class Screen {
   /// longer.
   int nameLength() {
     int length = 0;
-    if (std::fread(&length, sizeof length, 1, input_.nl) != 1) badline_ASL(&input_);
-    if (input_.iadjfcn != nullptr) input_.iadjfcn(&length, sizeof length);
+    if (!readInOrder(input_, length, input_.iadjfcn)) badline_ASL(&input_);
     return length;
   }
 
@@ -612,36 +641,14 @@ class Screen {
 }  // namespace
 
 void screenNlHeaderIntegers(ASL* library, std::FILE* file) {
-  const long end = std::ftell(file);
-  if (end < 0) throw ErrorClass(std::string(cannotReadTwice));
-  require(std::fseek(file, 0, SEEK_SET) == 0);
-  EdRead input{};
-  EdReadInit_ASL(&input, library, file, nullptr);
-  input.can_end = 1;
-  const auto line = [&] {
-    const char* text = read_line_ASL(&input);
-    require(text != nullptr);
-    return text;
-  };
-  requireHeaderOptions(line());
-  // Where the fifth line gives no third count, as before 1993, the seventh has two.
-  const bool twoIntegerKinds = library->i.nlvb_ < 0;
-  for (const std::string_view format :
-       {" %d %d %d %d %d %d", " %d %d %d %d %d %d", " %d %d", " %d %d %d", " %d %d %d %d",
-        twoIntegerKinds ? " %d %d" : " %d %d %d %d %d", " %D %D", " %d %d", " %d %d %d %d %d"}) {
-    requireHeaderItems(line(), format);
-  }
-  require(std::fseek(file, end, SEEK_SET) == 0);
+  readAgain(file, [&] { requireHeaderIntegers(library, file); });
 }
 
 void screenNlHeader(const ASL* library) { requireLibraryRoom(mainArrayBytes(*library)); }
 
 void screenNl(ASL* library, std::FILE* file, int definedVariables) {
   // A pipe or a device reaches the library as a copy; anything else unscreened must not.
-  const long start = std::ftell(file);
-  if (start < 0) throw ErrorClass(std::string(cannotReadTwice));
-  Screen(library, file, definedVariables).run();
-  require(std::fseek(file, start, SEEK_SET) == 0);
+  readAgain(file, [&] { Screen(library, file, definedVariables).run(); });
 }
 
 }  // namespace vq
